@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/ball_state.h"
+
+#include <istream>
+#include <string>
+
+// Longest input read before giving up: 32 codes with generous separators fit many times over.
+inline constexpr std::size_t maxConfigInput = 64 * 1024;
+
+struct ConfigReadResult {
+    bool ok = false;
+    BallCells cells{};
+    std::string error; // German, says what is wrong and where
+};
+
+// Reads the 32 colour codes 0 to 7 in cell order; blanks, "/" and "," between them are
+// ignored. Stops at the first fault, so an endless or huge input is not read to its end.
+// source names the input in messages ("Argument", "Standardeingabe").
+ConfigReadResult readConfiguration(std::istream& in, const std::string& source);

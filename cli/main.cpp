@@ -1,0 +1,141 @@
+// globulon-solve: the solver of the window program, for scripts and terminals.
+#include "cli/config_reader.h"
+#include "cli/playback_table.h"
+#include "cli/status_line.h"
+#include "model/configuration_check.h"
+#include "solve/solve_configuration.h"
+
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int exitBadInput = 2;
+
+constexpr char usage[] = "Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]\n"
+                         "        globulon-solve --help | --version\n";
+
+constexpr char help[]
+    = "Löst den Ball: 4 Reihen zu 8 Spalten, 8 Farben zu je 4 Feldern.\n"
+      "\n"
+      "KONFIGURATION: die 32 Farbcodes 0 bis 7, Reihe 0 Spalte 0 bis 7, dann die\n"
+      "Reihen 1, 2 und 3. Leerzeichen, \"/\" und \",\" dazwischen zählen nicht.\n"
+      "Ohne KONFIGURATION oder mit \"-\" wird sie von der Standardeingabe gelesen.\n"
+      "Farbcodes: 0 glb (gelb), 1 org (orange), 2 rot, 3 lil (lila), 4 hbl (hellblau),\n"
+      "           5 dbl (dunkelblau), 6 hgr (hellgrün), 7 dgr (dunkelgrün)\n"
+      "\n"
+      "Ausgabe: die Lösung als eine Zeile, je Zug fünf Zeichen und \".\";\n"
+      "eine leere Zeile für einen Ball, der schon gelöst ist.\n"
+      "\n"
+      "  --table     danach eine Zeile je Schritt k von 0 bis zur Zugzahl:\n"
+      "              k, der nächste Zug (\"-\" am Ende), die Ansicht (99 = keine)\n"
+      "              und die 32 Felder nach k Zügen\n"
+      "  --verbose   die Züge und die Qualität nach jedem Durchlauf auf stderr\n"
+      "  --help      diese Hilfe\n"
+      "  --version   die Version\n"
+      "\n"
+      "Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.\n";
+
+struct Options {
+    bool table = false;
+    bool verbose = false;
+    bool fromStdin = false;
+    std::vector<std::string> configParts;
+};
+
+int usageError(const std::string& message)
+{
+    std::cerr << "globulon-solve: " << message << '\n' << usage;
+    return exitBadInput;
+}
+
+void reportInvalidCounts(const BallCells& cells)
+{
+    std::cerr << "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!\n";
+    const ColorTileCounts counts = countColorTiles(cells);
+    for (BallColor color = 0; color < colorCount; ++color) {
+        const ColorTileCount& count = counts[color];
+        if (count.polar == 2 && count.equatorial == 2)
+            continue;
+        std::cerr << "Farbe " << color << " (" << colorShortName(color) << "): " << count.polar
+                  << " in den Polreihen 0 und 3, " << count.equatorial
+                  << " in den Äquatorreihen 1 und 2; je 2 erforderlich.\n";
+    }
+}
+
+ConfigReadResult readInput(const Options& options)
+{
+    if (options.fromStdin)
+        return readConfiguration(std::cin, "Standardeingabe");
+    std::string joined;
+    for (const std::string& part : options.configParts)
+        joined += part + ' ';
+    std::istringstream in(joined);
+    return readConfiguration(in, "Argument");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    bool codesOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (codesOnly || arg.empty() || arg[0] != '-') {
+            options.configParts.push_back(arg);
+        } else if (arg == "--") {
+            codesOnly = true;
+        } else if (arg == "-") {
+            options.fromStdin = true;
+        } else if (arg == "--table") {
+            options.table = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << usage << '\n' << help;
+            return 0;
+        } else if (arg == "--version" || arg == "-V") {
+            std::cout << "globulon-solve " << GLOBULON_VERSION << '\n';
+            return 0;
+        } else {
+            return usageError("unbekannte Option " + arg);
+        }
+    }
+    if (options.fromStdin && !options.configParts.empty())
+        return usageError("\"-\" und eine Konfiguration im Aufruf schließen einander aus");
+    if (options.configParts.empty())
+        options.fromStdin = true;
+
+    const ConfigReadResult input = readInput(options);
+    if (!input.ok) {
+        std::cerr << "globulon-solve: " << input.error << '\n';
+        return exitBadInput;
+    }
+    if (!checkConfiguration(input.cells)) {
+        reportInvalidCounts(input.cells);
+        return exitBadInput;
+    }
+
+    SearchProgress progress;
+    SolveOptions solveOptions;
+    solveOptions.verbose = options.verbose;
+    std::optional<StatusLine> status;
+    if (!options.verbose && isatty(STDERR_FILENO)) {
+        solveOptions.progress = &progress;
+        status.emplace(progress);
+    }
+    const SolutionPlayback playback = solveConfiguration(input.cells, solveOptions);
+    status.reset();
+
+    std::cout << playback.solutionText << '\n';
+    if (options.table)
+        writePlaybackTable(std::cout, playback);
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}

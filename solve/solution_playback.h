@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/ball_state.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr int noViewOffset = 99;
+
+// A solution and one position and one prescribed view per step.
+// Entry k of stepStates is the ball after k moves; entry k of stepViewOffsets is the
+// view under which the move from step k is shown (99 for none, always at the last step).
+struct SolutionPlayback {
+    std::string solutionText;
+    int stepCount = 0;
+    std::vector<BallState> stepStates;
+    std::vector<int> stepViewOffsets;
+};
+
+// The view that shows a flip about its axis, (11 - code) mod 4; 99 for every other move.
+int viewOffsetForMove(BallOp op);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/ball_state.h"
+#include "solve/solution_playback.h"
+#include "solver/search_progress.h"
+
+struct SolveOptions {
+    bool verbose = false;
+    SearchProgress* progress = nullptr;
+};
+
+// Solves a configuration that passed checkConfiguration and replays the solution into
+// a playback table. Ends the process when the search gives up.
+SolutionPlayback solveConfiguration(const BallCells& cells, const SolveOptions& options = {});

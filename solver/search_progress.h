@@ -1,0 +1,13 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+// What a running search shows to an observer on another thread. The solver stores
+// into it now and then with relaxed writes, never on every move.
+struct SearchProgress {
+    std::atomic<int> pass{0};
+    std::atomic<int> depthLimit{0};
+    std::atomic<int> bestQuality{0};
+    std::atomic<std::uint64_t> movesTried{0};
+};

@@ -1,0 +1,107 @@
+#include "solver/solver.h"
+
+#include "model/notation.h"
+#include "solver/fatal_stop.h"
+
+#include <cassert>
+#include <iostream>
+
+namespace {
+
+constexpr int solvedQuality = 168;
+constexpr int allPairsQuality = 160;
+// Levels at which the walk tells the observer how far it got: often enough for a
+// status line, rare enough to cost nothing.
+constexpr int publishDepth = 3;
+
+} // namespace
+
+Solver::Solver(std::span<BallState> stack)
+    : stateStack(stack)
+    , bestQuality(stack[0].quality())
+    , bestState(stack[0])
+{
+}
+
+void Solver::walkTree(int depth, int limit)
+{
+    if (solved)
+        return;
+    assert(static_cast<std::size_t>(limit) + 2 <= stateStack.size());
+    // Codes 1 to 8 never break a matched pair, so from 160 up only they are tried.
+    const BallOp branching = stateStack[depth - 1].quality() < allPairsQuality ? lastMove : A_TV3;
+    for (BallOp op = firstMove; op <= branching; ++op) {
+        try {
+            if (depth == 1)
+                stateStack[0].accepted = true;
+            BallState& slot = stateStack[depth];
+            slot = stateStack[depth - 1];
+            slot.performOp(op);
+            ++movesTried;
+            if (depth <= publishDepth)
+                publishMoves();
+            if (depth <= limit && slot.accepted)
+                walkTree(depth + 1, limit);
+            const int quality = slot.quality();
+            if (slot.accepted && quality > bestQuality + 1 && quality % 2 == 0)
+                recordImprovement(depth, quality);
+            if (quality == solvedQuality) {
+                solved = true;
+                return;
+            }
+        } catch (...) {
+            fatalStop("Schwerwiegender Fehler in Funktion walkTree(...).");
+        }
+    }
+}
+
+void Solver::recordImprovement(int depth, int quality)
+{
+    bestQuality = quality;
+    bestState = stateStack[depth];
+    moveTexts = opText(stateStack[1].lastOp);
+    moveNames = opName(stateStack[1].lastOp) + ".";
+    for (int i = 2; i <= depth; ++i) {
+        moveTexts += opText(stateStack[i].lastOp);
+        moveNames += opName(stateStack[i].lastOp);
+        moveNames += '.';
+    }
+}
+
+void Solver::publishMoves() const
+{
+    if (progress)
+        progress->movesTried.store(movesTried, std::memory_order_relaxed);
+}
+
+void Solver::solve(int startDepth, bool verbose)
+{
+    int previous = bestQuality;
+    depthLimit = startDepth - 1;
+    std::string solution;
+    int pass = 0;
+    while (!solved) {
+        if (depthLimit > maxDepthLimit)
+            fatalStop("Suchtiefe zu gross! Programm wird abgebrochen.");
+        stateStack[0] = bestState;
+        if (progress) {
+            progress->pass.store(++pass, std::memory_order_relaxed);
+            progress->depthLimit.store(depthLimit, std::memory_order_relaxed);
+            progress->bestQuality.store(bestQuality, std::memory_order_relaxed);
+        }
+        walkTree(1, depthLimit);
+        if (bestQuality > previous + 1) {
+            if (verbose)
+                std::cerr << moveTexts << std::endl;
+            solution += moveNames;
+            depthLimit = startDepth - 1;
+        } else {
+            ++depthLimit;
+        }
+        previous = bestQuality;
+        if (verbose)
+            std::cerr << "Qualitaet nach Durchlauf: " << bestQuality << std::endl;
+    }
+    publishMoves();
+    moveNames = solution;
+}

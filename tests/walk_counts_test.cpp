@@ -1,0 +1,29 @@
+// Counts of one pass of the walk, made by an independent implementation (data/walk-counts.tsv).
+#include "solver/solver.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+TEST(WalkCountsTest, OnePassMatchesTheFixture)
+{
+    const auto rows = readFixture("walk-counts.tsv");
+    ASSERT_EQ(rows.size(), 18u);
+    for (const auto& row : rows) {
+        ASSERT_GE(row.size(), 5u);
+        SCOPED_TRACE(row[0] + " bound " + row[1]);
+        std::array<BallState, Solver::stackSize> stack;
+        stack[0].cells = cellsOf(row[0]);
+        Solver solver(stack);
+        solver.walkTree(1, std::stoi(row[1]));
+        EXPECT_EQ(solver.movesTried, std::stoull(row[2]));
+        EXPECT_EQ(solver.solved, row[3] == "yes");
+        EXPECT_EQ(solver.bestQuality, std::stoi(row[4]));
+        EXPECT_EQ(solver.moveNames, row.size() > 5 ? row[5] : "");
+    }
+}
+
+} // namespace
