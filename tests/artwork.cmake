@@ -1,0 +1,10 @@
+# The shipped artwork: the ball picture's contract with the painting, and that the
+# generator still draws exactly the committed files.
+find_package(Qt6 COMPONENTS Gui QUIET)
+if(Qt6Gui_FOUND)
+    globulon_test(picture_contract_test
+        SOURCES picture_contract_test.cpp
+        LIBS Qt6::Gui
+        LABELS artwork)
+    target_compile_definitions(picture_contract_test PRIVATE GLOBULON_RES_DIR="${PROJECT_SOURCE_DIR}/res")
+endif()
