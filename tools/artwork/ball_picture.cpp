@@ -1,5 +1,6 @@
 #include "ball_picture.h"
 
+#include "colour_mix.h"
 #include "shapes.h"
 
 #include <algorithm>
@@ -99,12 +100,6 @@ Quarter drawQuarter()
     return q;
 }
 
-QRgb mix(QRgb a, QRgb b, double t)
-{
-    auto channel = [t](int ca, int cb) { return static_cast<int>(std::lround(ca + (cb - ca) * t)); };
-    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)), channel(qBlue(a), qBlue(b)));
-}
-
 // Raised frame 5 pixels wide: light blue-grey at the top and left, darker at the
 // bottom and right, each ring a shade deeper towards the inside.
 void drawFrame(QImage& image)
@@ -142,7 +137,7 @@ void drawLogo(QImage& image)
                 continue;
             // Light comes from the upper left.
             const double lightness = std::clamp(0.5 - (dx + dy) / (2.8 * radius), 0.0, 1.0);
-            QRgb colour = mix(shade, lit, lightness);
+            QRgb colour = mixColours(shade, lit, lightness);
             const double v = dy / radius;
             const double halfWidth = radius * rootOrZero(1.0 - v * v);
             const bool onMeridian = std::abs(std::abs(dx) - 0.45 * halfWidth) < 0.8 || std::abs(dx) < 0.8;

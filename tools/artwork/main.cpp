@@ -1,20 +1,35 @@
-// Writes the program's artwork into a folder: globulon-artwork OUTDIR
-// (the committed files live in res/; a test regenerates them and compares).
+// Writes the program's artwork into a folder: globulon-artwork OUTDIR.
+// The committed files live in res/; a test regenerates them and compares.
+#include "about_picture.h"
+#include "app_icon.h"
 #include "ball_picture.h"
+#include "button_arrows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <cstdio>
 
 namespace {
 
+bool report(bool ok, const QString& path)
+{
+    if (!ok)
+        std::fprintf(stderr, "globulon-artwork: cannot write %s\n", qPrintable(path));
+    return ok;
+}
+
 bool save(const QImage& image, const QString& path)
 {
-    if (image.save(path, "PNG"))
-        return true;
-    std::fprintf(stderr, "globulon-artwork: cannot write %s\n", qPrintable(path));
-    return false;
+    return report(image.save(path, "PNG"), path);
+}
+
+bool saveText(const QString& text, const QString& path)
+{
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    return report(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(), path);
 }
 
 } // namespace
@@ -31,5 +46,11 @@ int main(int argc, char** argv)
         return 1;
     }
     bool ok = save(drawBallPicture(), out.filePath("ball_picture.png"));
+    ok = save(drawButtonArrow(false), out.filePath("arrow_left.png")) && ok;
+    ok = save(drawButtonArrow(true), out.filePath("arrow_right.png")) && ok;
+    ok = save(drawAboutPicture(), out.filePath("about_picture.png")) && ok;
+    for (int size : {32, 64, 96})
+        ok = save(drawAppIcon(size), out.filePath(QStringLiteral("icons/globulon-%1.png").arg(size))) && ok;
+    ok = saveText(appIconSvg(), out.filePath("icons/globulon.svg")) && ok;
     return ok ? 0 : 1;
 }

@@ -20,3 +20,15 @@ Polygon arrowPolygon(Point tail, Point tip, double shaftHalf, double headHalf, d
 
 // The same with a head at both ends.
 Polygon doubleArrowPolygon(Point from, Point to, double shaftHalf, double headHalf, double headLength);
+
+// Share of the pixel (x, y) that lies inside a shape, from 4 x 4 samples: our own
+// antialiasing for the pictures that need no exact edges.
+template <typename Inside>
+double coverage(int x, int y, Inside inside)
+{
+    int hits = 0;
+    for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx)
+            hits += inside(Point{x + (sx + 0.5) / 4.0, y + (sy + 0.5) / 4.0}) ? 1 : 0;
+    return hits / 16.0;
+}

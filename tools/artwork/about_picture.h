@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+// The 220 x 151 picture of the about box: the puzzle ball and the program's name.
+QImage drawAboutPicture();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The application icon, the puzzle ball on a transparent ground.
+QImage drawAppIcon(int size);
+
+// The same icon as a scalable SVG document.
+QString appIconSvg();
