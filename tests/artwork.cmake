@@ -7,4 +7,13 @@ if(Qt6Gui_FOUND)
         LIBS Qt6::Gui
         LABELS artwork)
     target_compile_definitions(picture_contract_test PRIVATE GLOBULON_RES_DIR="${PROJECT_SOURCE_DIR}/res")
+
+    globulon_test(artwork_regeneration_test
+        SOURCES artwork_regeneration_test.cpp child_process.cpp
+        LIBS Qt6::Gui
+        LABELS artwork)
+    target_compile_definitions(artwork_regeneration_test PRIVATE
+        GLOBULON_RES_DIR="${PROJECT_SOURCE_DIR}/res"
+        GLOBULON_ARTWORK_BIN="$<TARGET_FILE:globulon-artwork>")
+    add_dependencies(artwork_regeneration_test globulon-artwork)
 endif()
