@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/dialog_template.h"
+
+#include <QFont>
+
+#include <map>
+
+class QWidget;
+
+namespace platform {
+
+class Dialog;
+
+// The font of a template: the desktop's sans-serif face at the template's size.
+QFont dialogFont(const DialogTemplate& dialogTemplate);
+
+// Creates the template's controls as children of the dialog, in template order (the
+// tab order), wired to the dialog's routing. Returns them by id; controls without an
+// id are created but not returned.
+std::map<int, QWidget*> buildControls(Dialog& dialog, const DialogTemplate& dialogTemplate);
+
+} // namespace platform

@@ -1,0 +1,159 @@
+#include "platform/dialog.h"
+
+#include "platform/bitmap.h"
+#include "platform/control_builder.h"
+#include "platform/dialog_units.h"
+#include "platform/icon.h"
+#include "platform/system_menu.h"
+#include "platform/trackbar.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QShortcut>
+
+namespace platform {
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* owner)
+    : QDialog(owner), template_(dialogTemplate),
+      systemMenu_(std::make_unique<SystemMenu>([this](unsigned id) { sendSysCommand(id); }))
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (template_.style & systemMenuStyle)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromStdString(template_.caption));
+    setModal(true);
+}
+
+Dialog::~Dialog() = default;
+
+void Dialog::create()
+{
+    if (created_)
+        return;
+    created_ = true;
+    setFont(dialogFont(template_));
+    setFixedSize(dialogUnitsToPixelsX(template_.width), dialogUnitsToPixelsY(template_.height));
+    backgroundBrush_.createSolid(palette().color(QPalette::Window).rgb());
+    items_ = buildControls(*this, template_);
+
+    for (QKeySequence keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this] { openSystemMenuFromKeyboard(); });
+    }
+
+    if (OnInitDialog()) {
+        // The first control with a tab stop that can take the focus gets it.
+        for (const ControlTemplate& control : template_.controls) {
+            QWidget* widget = item(control.id);
+            if ((control.style & tabStop) && widget && !widget->isHidden() && widget->isEnabled()) {
+                widget->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+}
+
+int Dialog::doModal()
+{
+    create();
+    return exec();
+}
+
+void Dialog::endDialog(int result) { done(result); }
+
+QWidget* Dialog::item(int id) const
+{
+    const auto found = items_.find(id);
+    return found == items_.end() ? nullptr : found->second;
+}
+
+Trackbar* Dialog::trackbar(int id) const { return dynamic_cast<Trackbar*>(item(id)); }
+
+void Dialog::enableItem(int id, bool enable)
+{
+    if (QWidget* widget = item(id))
+        widget->setEnabled(enable);
+}
+
+void Dialog::showItem(int id, bool show)
+{
+    if (QWidget* widget = item(id))
+        widget->setHidden(!show);
+}
+
+void Dialog::setButtonImage(int id, const Bitmap& bitmap)
+{
+    if (auto* button = dynamic_cast<QAbstractButton*>(item(id))) {
+        button->setText(QString());
+        button->setIcon(QIcon(QPixmap::fromImage(bitmap.image())));
+        button->setIconSize(QSize(bitmap.width(), bitmap.height()));
+    }
+}
+
+void Dialog::redrawItemNow(int id)
+{
+    if (QWidget* widget = item(id); widget && widget->isVisible())
+        widget->repaint();
+}
+
+void Dialog::repaintNow()
+{
+    if (isVisible())
+        repaint();
+}
+
+void Dialog::setIcon(const Icon& icon, bool)
+{
+    // One icon carries every size; the desktop picks the big and the small one from it.
+    setWindowIcon(icon.icon());
+}
+
+void Dialog::onCommand(int id)
+{
+    if (id == IDOK || id == IDCANCEL)
+        endDialog(id);
+}
+
+void Dialog::onHScroll(int, int, int) {}
+
+const Brush& Dialog::onCtlColor(CtlColorDC&, int, CtlColorKind) { return backgroundBrush_; }
+
+void Dialog::onSysCommand(unsigned id, long long)
+{
+    if ((id & 0xFFF0) == SC_CLOSE)
+        sendCommand(IDCANCEL);
+}
+
+void Dialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter_ = &painter;
+    onPaint();
+    painter_ = nullptr;
+}
+
+void Dialog::reject() { sendCommand(IDCANCEL); }
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (isVisible())
+        sendSysCommand(SC_CLOSE);
+}
+
+void Dialog::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) == nullptr)
+        systemMenu_->popup(this, event->globalPos());
+    else if (event->reason() == QContextMenuEvent::Keyboard)
+        openSystemMenuFromKeyboard();
+}
+
+void Dialog::openSystemMenuFromKeyboard() { systemMenu_->popup(this, mapToGlobal(QPoint(0, 0))); }
+
+} // namespace platform

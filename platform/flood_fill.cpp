@@ -1,0 +1,74 @@
+#include "platform/flood_fill.h"
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr QRgb rgbMask = 0x00FFFFFF;
+
+struct Span {
+    int x;
+    int y;
+};
+
+} // namespace
+
+int boundaryFill(QImage& image, int seedX, int seedY, QRgb boundary, QRgb fill)
+{
+    const int width = image.width();
+    const int height = image.height();
+    if (seedX < 0 || seedY < 0 || seedX >= width || seedY >= height)
+        return 0;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_RGB32);
+
+    const QRgb stop = boundary & rgbMask;
+    auto row = [&](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); };
+    if ((row(seedY)[seedX] & rgbMask) == stop)
+        return 0;
+
+    // Filled pixels are marked here rather than by their colour: the fill colour may
+    // equal colours already in the region.
+    std::vector<bool> done(static_cast<std::size_t>(width) * height, false);
+    auto isOpen = [&](int x, int y) {
+        return !done[static_cast<std::size_t>(y) * width + x] && (row(y)[x] & rgbMask) != stop;
+    };
+    const QRgb fillPixel = 0xFF000000 | (fill & rgbMask);
+
+    int filled = 0;
+    std::vector<Span> pending{{seedX, seedY}};
+    while (!pending.empty()) {
+        const Span span = pending.back();
+        pending.pop_back();
+        if (!isOpen(span.x, span.y))
+            continue;
+        int left = span.x;
+        while (left > 0 && isOpen(left - 1, span.y))
+            --left;
+        int right = span.x;
+        while (right + 1 < width && isOpen(right + 1, span.y))
+            ++right;
+        QRgb* pixels = row(span.y);
+        for (int x = left; x <= right; ++x) {
+            pixels[x] = fillPixel;
+            done[static_cast<std::size_t>(span.y) * width + x] = true;
+        }
+        filled += right - left + 1;
+        for (int y : {span.y - 1, span.y + 1}) {
+            if (y < 0 || y >= height)
+                continue;
+            bool inRun = false;
+            for (int x = left; x <= right; ++x) {
+                const bool open = isOpen(x, y);
+                if (open && !inRun)
+                    pending.push_back({x, y});
+                inRun = open;
+            }
+        }
+    }
+    return filled;
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/message_box.h"
+
+#include <QMessageBox>
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+int showModal(const MessageBoxRequest& request)
+{
+    QMessageBox box(request.icon == MessageIcon::warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    request.caption, request.text, QMessageBox::Ok, request.owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return 1;
+}
+
+MessageBoxPresenter& presenter()
+{
+    static MessageBoxPresenter current = showModal;
+    return current;
+}
+
+} // namespace
+
+int messageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon)
+{
+    return presenter()(MessageBoxRequest{owner, text, caption, icon});
+}
+
+ScopedMessageBoxPresenter::ScopedMessageBoxPresenter(MessageBoxPresenter replacement)
+    : previous_(std::exchange(presenter(), std::move(replacement)))
+{
+}
+
+ScopedMessageBoxPresenter::~ScopedMessageBoxPresenter() { presenter() = std::move(previous_); }
+
+} // namespace platform

@@ -1,0 +1,64 @@
+// The dialog templates as data: every control in template order, which is the tab
+// order; positions and sizes in dialog units.
+#include "res/resource_ids.h"
+#include "res/resources.h"
+
+using namespace platform;
+
+namespace {
+
+const DialogTemplate mainDialog{
+    mainDialogId,
+    "Globulon",
+    389,
+    194,
+    8,
+    systemMenuStyle | centredOnScreen | appWindow | modalFrame,
+    {
+        {quitButtonId, ControlKind::defaultPushButton, "Beenden", 328, 164, 50, 16, tabStop, {}},
+        {viewSliderId, ControlKind::trackbar, "", 7, 168, 280, 19, tabStop | ticksBothSides | ticksEveryPosition, {}},
+        {1010, ControlKind::ownerDrawnButton, "Button1", 307, 20, 13, 12, staticEdge | tabStop, {}},
+        {1011, ControlKind::ownerDrawnButton, "Button1", 325, 20, 13, 12, staticEdge | tabStop, {}},
+        {1012, ControlKind::ownerDrawnButton, "Button1", 343, 20, 13, 12, staticEdge | tabStop, {}},
+        {1013, ControlKind::ownerDrawnButton, "Button1", 365, 20, 13, 12, staticEdge | tabStop, {}},
+        {1014, ControlKind::ownerDrawnButton, "Button1", 307, 36, 13, 12, staticEdge | tabStop, {}},
+        {1015, ControlKind::ownerDrawnButton, "Button1", 325, 36, 13, 12, staticEdge | tabStop, {}},
+        {1016, ControlKind::ownerDrawnButton, "Button1", 343, 36, 13, 12, staticEdge | tabStop, {}},
+        {1017, ControlKind::ownerDrawnButton, "Button1", 365, 36, 13, 12, staticEdge | tabStop, {}},
+        {stepBackButtonId, ControlKind::pushButton, "Button2", 308, 58, 28, 19, tabStop | bitmapImage, {}},
+        {stepForwardButtonId, ControlKind::pushButton, "Button2", 350, 58, 28, 19, tabStop | bitmapImage, {}},
+        {solveButtonId, ControlKind::pushButton, "Lösung berechnen!", 308, 85, 70, 15, tabStop, {}},
+        {busyLabelId, ControlKind::staticText, "Berechnung läuft...", 307, 104, 71, 13, centred | hidden | staticEdge | group, {}},
+        {testBallButtonId, ControlKind::pushButton, "Testball erzeugen (nur SET!)", 321, 125, 41, 31, multiLine | hidden | tabStop, {}},
+        {resetButtonId, ControlKind::pushButton, "Reset", 308, 104, 70, 15, hidden | tabStop, {}},
+    },
+};
+
+const DialogTemplate aboutDialog{
+    aboutDialogId,
+    "Info über Globulon",
+    330,
+    109,
+    8,
+    systemMenuStyle | modalFrame,
+    {
+        {IDOK, ControlKind::defaultPushButton, "OK", 273, 86, 50, 16, group | tabStop, {}},
+        {noControlId, ControlKind::picture, "", 7, 7, 147, 93, 0, ":/globulon/about_picture.png"},
+        {noControlId, ControlKind::staticText, "Globulon Version 1.0", 163, 7, 153, 12, centred | group, {}},
+        {noControlId, ControlKind::etchedLine, "", 171, 23, 134, 1, 0, {}},
+    },
+};
+
+const DialogTemplate emptyDialog{};
+
+} // namespace
+
+const DialogTemplate& dialogTemplate(int id)
+{
+    initArtwork(); // the about box's picture control loads by path
+    switch (id) {
+    case mainDialogId: return mainDialog;
+    case aboutDialogId: return aboutDialog;
+    default: return emptyDialog;
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/dialog.h"
+
+// The about box: name, version and a picture; "OK" and the cancel command close it.
+class AboutDialog : public platform::Dialog {
+public:
+    explicit AboutDialog(platform::Dialog* owner);
+};

@@ -1,0 +1,67 @@
+#include "ui/dialog_state.h"
+
+#include "model/notation.h"
+#include "ui/ball_view.h"
+
+namespace {
+
+struct MoveArrows {
+    int first;
+    int second;
+};
+
+// By move code 1 to 16: turns to the left light the right-hand arrows of their rows,
+// the way their tiles travel on the screen; turns to the right the left-hand ones;
+// flips the double arrow in the middle.
+constexpr MoveArrows moveArrows[] = {
+    {noFirstArrow, noSecondArrow},
+    {4, 5}, {7, 6}, {0, 1}, {3, 2}, // A_TLU, A_TLL, A_TRU, A_TRL
+    {8, noSecondArrow}, {8, noSecondArrow}, {8, noSecondArrow}, {8, noSecondArrow}, // A_TV0 to A_TV3
+    {4, noSecondArrow}, {5, noSecondArrow}, {6, noSecondArrow}, {7, noSecondArrow}, // A_TL0 to A_TL3
+    {0, noSecondArrow}, {1, noSecondArrow}, {2, noSecondArrow}, {3, noSecondArrow}, // A_TR0 to A_TR3
+};
+
+MoveArrows arrowsOf(BallOp move)
+{
+    return isMove(move) ? moveArrows[move] : MoveArrows{noFirstArrow, noSecondArrow};
+}
+
+} // namespace
+
+void DialogState::stepCursor(int direction)
+{
+    if (direction == cursorForward) {
+        if (cursorRow == 3 && cursorColumn == 3)
+            return;
+        cursorColumn = (cursorColumn + 1) % 4;
+        if (cursorColumn == 0)
+            ++cursorRow;
+    } else if (direction == cursorBackward) {
+        if (cursorRow == 0 && cursorColumn == 0)
+            return;
+        if (--cursorColumn == -1) {
+            cursorColumn = 3;
+            --cursorRow;
+        }
+    }
+}
+
+void DialogState::paintPicture(platform::MemoryDC& dc)
+{
+    view.paintCells(dc);
+    if (mode == entryMode) {
+        view.paintCursor(dc, cursorRow, cursorColumn);
+        view.paintArrows(dc, noFirstArrow, noSecondArrow);
+    } else if (mode == playbackMode) {
+        if (hasSolution && currentStep >= 0 && currentStep < stepCount) {
+            const BallOp move = parseOp(solutionText, currentStep);
+            view.paintArrows(dc, firstArrow(move), secondArrow(move));
+        } else {
+            view.paintArrows(dc, noFirstArrow, noSecondArrow);
+        }
+    }
+}
+
+int DialogState::firstArrow(BallOp move) { return arrowsOf(move).first; }
+
+int DialogState::secondArrow(BallOp move) { return arrowsOf(move).second; }

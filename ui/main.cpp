@@ -1,0 +1,7 @@
+#include "ui/solver_app.h"
+
+namespace {
+SolverApp solverApp;
+}
+
+int main(int argc, char** argv) { return solverApp.run(argc, argv); }

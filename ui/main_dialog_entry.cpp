@@ -1,0 +1,108 @@
+// Entry mode of the main dialog: cursor, colour buttons, view slider, Reset.
+#include "ui/main_dialog.h"
+
+#include "platform/trackbar.h"
+#include "res/resource_ids.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int firstViewOffset = 0;
+constexpr int lastViewOffset = 8;
+constexpr int startViewOffset = 4;
+
+// The input controls that the solve command locks, in the order they are switched.
+constexpr int lockedGroup[] = {
+    stepBackButtonId, stepForwardButtonId, solveButtonId, quitButtonId, viewSliderId,
+    1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017,
+};
+
+} // namespace
+
+void MainDialog::onViewSlider(int code, int position, int controlId)
+{
+    if (controlId == viewSliderId && code != platform::TB_ENDTRACK) {
+        int& offset = view.viewOffset;
+        switch (code) {
+        case platform::TB_LINEUP:
+        case platform::TB_PAGEUP: offset = std::max(firstViewOffset, offset - 1); break;
+        case platform::TB_LINEDOWN:
+        case platform::TB_PAGEDOWN: offset = std::min(lastViewOffset, offset + 1); break;
+        case platform::TB_TOP: offset = firstViewOffset; break;
+        case platform::TB_BOTTOM: offset = lastViewOffset; break;
+        default: offset = position; break;
+        }
+        repaintNow();
+    }
+    Dialog::onHScroll(code, position, controlId);
+}
+
+void MainDialog::paintCell(BallColor color)
+{
+    view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))] = color;
+    repaintNow();
+}
+
+void MainDialog::onStepForward()
+{
+    if (uiState.mode == entryMode) {
+        uiState.stepCursor(cursorForward);
+        repaintNow();
+    } else if (uiState.mode == playbackMode) {
+        if (uiState.currentStep < uiState.stepCount)
+            ++uiState.currentStep;
+        showPlaybackStep();
+    }
+}
+
+void MainDialog::onStepBack()
+{
+    if (uiState.mode == entryMode) {
+        uiState.stepCursor(cursorBackward);
+        repaintNow();
+    } else if (uiState.mode == playbackMode) {
+        if (uiState.currentStep > 0)
+            --uiState.currentStep;
+        showPlaybackStep();
+    }
+}
+
+void MainDialog::onReset()
+{
+    if (uiState.hasSolution)
+        releasePlayback();
+    uiState.hasSolution = false;
+    view.cells.fill(notEntered);
+    uiState.currentStep = 0;
+    view.viewOffset = startViewOffset;
+    uiState.cursorColumn = 0;
+    uiState.cursorRow = 0;
+    uiState.solutionText.clear();
+    uiState.stepCount = 0;
+    uiState.mode = entryMode;
+    lockControls(false);
+    showItem(resetButtonId, false);
+    enableItem(viewSliderId, true);
+    if (platform::Trackbar* slider = trackbar(viewSliderId))
+        slider->setPosition(startViewOffset, true);
+    repaintNow();
+}
+
+void MainDialog::onTestBall()
+{
+    BallState ball;
+    ball.setSolved();
+    ball.turnRowLeft(1);
+    ball.turnRowLeft(1);
+    ball.flipHalf(2);
+    ball.flipHalf(3);
+    view.cells = ball.cells;
+    repaintNow();
+}
+
+void MainDialog::lockControls(bool locked)
+{
+    for (int id : lockedGroup)
+        enableItem(id, !locked);
+}

@@ -1,0 +1,17 @@
+#include "ui/solver_app.h"
+
+#include "ui/main_dialog.h"
+
+bool SolverApp::InitInstance()
+{
+    platform::initCommonControls();
+    Application::InitInstance();
+    {
+        MainDialog dialog;
+        setMainWindow(&dialog);
+        dialog.doModal();
+        setMainWindow(nullptr);
+    }
+    // No event loop of our own: the process ends with the dialog.
+    return false;
+}

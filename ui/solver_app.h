@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/application.h"
+
+// Runs the main dialog modally; the process ends when it closes.
+class SolverApp : public platform::Application {
+protected:
+    bool InitInstance() override;
+};
