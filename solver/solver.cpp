@@ -1,15 +1,19 @@
 #include "solver/solver.h"
 
 #include "model/notation.h"
+#include "solver/fast_walk.h"
 #include "solver/fatal_stop.h"
+#include "solver/transposition_table.h"
 
 #include <cassert>
 #include <iostream>
 
 namespace {
 
-constexpr int solvedQuality = 168;
-constexpr int allPairsQuality = 160;
+// 2^20 entries of 20 bytes; a pass that needs the table fills it in well under a second.
+constexpr int tableBits = 20;
+// Below this depth bound the table saves nothing.
+constexpr int tableLimit = 3;
 // Levels at which the walk tells the observer how far it got: often enough for a
 // status line, rare enough to cost nothing.
 constexpr int publishDepth = 3;
@@ -23,7 +27,36 @@ Solver::Solver(std::span<BallState> stack)
 {
 }
 
+Solver::~Solver() = default;
+
 void Solver::walkTree(int depth, int limit)
+{
+    if (walkMethod == WalkMethod::fast && depth == 1 && limit <= maxDepthLimit
+        && fitsPackedBall(stateStack[0].cells))
+        walkFast(limit);
+    else
+        walkPlain(depth, limit);
+}
+
+void Solver::walkFast(int limit)
+{
+    if (solved)
+        return;
+    try {
+        if (limit >= tableLimit && !table_)
+            table_ = std::make_unique<TranspositionTable>(tableBits);
+        else if (table_ && bestQuality < tableBest_)
+            table_->clear();
+        FastWalk walk(*this, limit >= tableLimit ? table_.get() : nullptr, limit);
+        walk.run();
+        movesTried += walk.movesTried();
+        tableBest_ = bestQuality;
+    } catch (...) {
+        fatalStop("Schwerwiegender Fehler in Funktion walkTree(...).");
+    }
+}
+
+void Solver::walkPlain(int depth, int limit)
 {
     if (solved)
         return;
@@ -41,7 +74,7 @@ void Solver::walkTree(int depth, int limit)
             if (depth <= publishDepth)
                 publishMoves();
             if (depth <= limit && slot.accepted)
-                walkTree(depth + 1, limit);
+                walkPlain(depth + 1, limit);
             const int quality = slot.quality();
             if (slot.accepted && quality > bestQuality + 1 && quality % 2 == 0)
                 recordImprovement(depth, quality);

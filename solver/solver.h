@@ -4,8 +4,16 @@
 #include "solver/search_progress.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+
+class TranspositionTable;
+
+enum class WalkMethod {
+    fast,      // leaves out subtrees that provably change nothing
+    reference, // every move, exactly as described; slower by orders of magnitude
+};
 
 // Repeated depth-limited search over a caller's stack of positions.
 // Slot 0 holds the start of the current pass, slot d the position after d moves
@@ -17,9 +25,13 @@ public:
     static constexpr int stackSize = maxDepthLimit + 2;
 
     explicit Solver(std::span<BallState> stack);
+    ~Solver();
 
     // One pass: every sequence of up to limit + 1 moves from slot depth - 1, depth first,
     // recording the best position met and stopping at the first solved one.
+    // Both methods leave the same moveNames, moveTexts, bestState, bestQuality and solved;
+    // the fast one serves passes from the root (depth 1) over cells 0 to 15 and writes
+    // no slot but the accepted flag of slot 0.
     void walkTree(int depth, int limit);
 
     // Chains passes into a solution; moveNames holds it afterwards.
@@ -33,12 +45,21 @@ public:
     bool solved = false;
     std::string moveTexts;
 
-    // performOp calls made by all passes so far.
+    // Moves tried by all passes so far: every performOp call of the reference walk; for
+    // the fast walk the moves it judged, not those inside subtrees it left out.
     std::uint64_t movesTried = 0;
     // Optional observer; written at pass boundaries and near the root only.
     SearchProgress* progress = nullptr;
+    WalkMethod walkMethod = WalkMethod::fast;
 
 private:
+    void walkFast(int limit);
+    void walkPlain(int depth, int limit);
     void recordImprovement(int depth, int quality);
     void publishMoves() const;
+
+    // Finished subtrees, kept from pass to pass of one solve while bestQuality has not
+    // fallen below tableBest_ (it only falls when a caller sets it).
+    std::unique_ptr<TranspositionTable> table_;
+    int tableBest_ = 0;
 };

@@ -56,12 +56,14 @@ TEST(SolverTest, SolvedSolverWalksNothing)
 
 TEST(SolverTest, DepthBoundSetsTheDeepestSlot)
 {
+    // The slots are the reference walk's scratch; the fast walk keeps its path elsewhere.
     BallState start;
     start.cells = cellsOf(scrambled);
     for (int limit : {0, 1, 2}) {
         SCOPED_TRACE(limit);
         Stack stack = stackFrom(start);
         Solver solver(stack);
+        solver.walkMethod = WalkMethod::reference;
         solver.walkTree(1, limit);
         for (int slot = 1; slot <= limit + 1; ++slot)
             EXPECT_NE(stack[slot].lastOp, A_NUL) << "slot " << slot;
