@@ -1,0 +1,274 @@
+// The dialog layer: templates, units, routing, the trackbar's codes, system menu, message box.
+#include "platform/dialog.h"
+#include "platform/dialog_units.h"
+#include "platform/message_box.h"
+#include "platform/system_menu.h"
+#include "platform/trackbar.h"
+#include "ui_test_support.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+const DialogTemplate sampleTemplate{
+    500,
+    "Probe",
+    200,
+    100,
+    8,
+    systemMenuStyle,
+    {
+        {IDOK, ControlKind::defaultPushButton, "OK", 140, 80, 50, 14, tabStop, {}},
+        {10, ControlKind::pushButton, "Zweiter", 10, 80, 50, 14, tabStop, {}},
+        {11, ControlKind::trackbar, "", 10, 10, 120, 19, tabStop, {}},
+        {12, ControlKind::staticText, "verborgen", 10, 40, 60, 12, hidden | centred, {}},
+        {13, ControlKind::pushButton, "aus", 80, 40, 40, 14, tabStop | disabled, {}},
+    },
+};
+
+struct Notification {
+    int code;
+    int position;
+    int control;
+    friend bool operator==(const Notification&, const Notification&) = default;
+};
+
+// Records what reaches the handlers, and ends on the default commands.
+class SampleDialog : public Dialog {
+public:
+    SampleDialog() : Dialog(sampleTemplate) {}
+
+    std::vector<int> commands;
+    std::vector<Notification> scrolls;
+    std::vector<unsigned> sysCommands;
+
+protected:
+    void onCommand(int id) override
+    {
+        commands.push_back(id);
+        Dialog::onCommand(id);
+    }
+    void onHScroll(int code, int position, int control) override { scrolls.push_back({code, position, control}); }
+    void onSysCommand(unsigned id, long long argument) override
+    {
+        sysCommands.push_back(id);
+        Dialog::onSysCommand(id, argument);
+    }
+};
+
+class DialogLayerTest : public ::testing::Test {
+protected:
+    DialogLayerTest() : dialog((testApplication(), *owned)) {}
+
+    void SetUp() override
+    {
+        dialog.create();
+        dialog.show();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<SampleDialog> owned = (testApplication(), std::make_unique<SampleDialog>());
+    SampleDialog& dialog;
+};
+
+TEST(DialogUnitsTest, ShellFontBaseUnits)
+{
+    EXPECT_EQ(dialogUnitsToPixelsX(4), 6);
+    EXPECT_EQ(dialogUnitsToPixelsY(8), 13);
+    EXPECT_EQ(dialogUnitsToPixelsX(389), 584); // the main dialog's client area
+    EXPECT_EQ(dialogUnitsToPixelsY(194), 315);
+    EXPECT_EQ(dialogUnitsToPixels(308, 85, 70, 15), QRect(462, 138, 105, 24));
+}
+
+TEST_F(DialogLayerTest, ControlsFollowTheTemplate)
+{
+    EXPECT_EQ(dialog.windowTitle(), QString("Probe"));
+    EXPECT_EQ(dialog.size(), QSize(300, 163));
+    ASSERT_NE(dialog.item(IDOK), nullptr);
+    EXPECT_EQ(dialog.item(IDOK)->geometry(), dialogUnitsToPixels(140, 80, 50, 14));
+    EXPECT_TRUE(static_cast<QPushButton*>(dialog.item(IDOK))->isDefault());
+    EXPECT_FALSE(static_cast<QPushButton*>(dialog.item(10))->isDefault());
+    EXPECT_NE(dialog.trackbar(11), nullptr);
+    EXPECT_EQ(dialog.trackbar(10), nullptr);
+    EXPECT_TRUE(dialog.item(12)->isHidden());
+    EXPECT_FALSE(dialog.item(13)->isEnabled());
+    EXPECT_EQ(dialog.item(99), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.item(IDOK));
+
+    // Tab order is template order; the disabled button is skipped.
+    std::vector<QWidget*> order;
+    QWidget* widget = dialog.item(IDOK);
+    for (int i = 0; i < 3; ++i) {
+        order.push_back(widget);
+        widget = widget->nextInFocusChain();
+    }
+    EXPECT_EQ(order, (std::vector<QWidget*>{dialog.item(IDOK), dialog.item(10), dialog.item(11)}));
+}
+
+TEST_F(DialogLayerTest, ControlOperations)
+{
+    dialog.showItem(12, true);
+    EXPECT_FALSE(dialog.item(12)->isHidden());
+    dialog.enableItem(13, true);
+    EXPECT_TRUE(dialog.item(13)->isEnabled());
+    dialog.enableItem(99, true); // unknown ids are ignored
+
+    dialog.trackbar(11)->setRange(0, 8, false);
+    dialog.trackbar(11)->setPosition(4, true);
+    EXPECT_EQ(dialog.trackbar(11)->value(), 4);
+    EXPECT_TRUE(dialog.scrolls.empty()); // setting the position notifies nobody
+}
+
+TEST_F(DialogLayerTest, ClicksBecomeCommandsByControlId)
+{
+    QTest::mouseClick(dialog.item(10), Qt::LeftButton);
+    EXPECT_EQ(dialog.commands, std::vector<int>{10});
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+struct EndCase {
+    const char* name;
+    std::function<void(SampleDialog&)> act;
+    int result;
+};
+
+TEST(DialogEndTest, EnterEscapeAndTheCloseBoxEndTheDialog)
+{
+    testApplication();
+    const EndCase cases[] = {
+        {"Enter presses the default button", [](SampleDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, IDOK},
+        {"Escape sends cancel", [](SampleDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, IDCANCEL},
+        {"close box sends the close system command", [](SampleDialog& d) { d.close(); }, IDCANCEL},
+        {"system menu's close", [](SampleDialog& d) { d.sendSysCommand(SC_CLOSE); }, IDCANCEL},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleDialog dialog;
+        dialog.create();
+        dialog.show();
+        QApplication::processEvents();
+        c.act(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), c.result);
+        ASSERT_FALSE(dialog.commands.empty());
+        EXPECT_EQ(dialog.commands.back(), c.result);
+    }
+}
+
+TEST(DialogEndTest, DoModalReturnsTheResult)
+{
+    testApplication();
+    SampleDialog dialog;
+    ModalAnswer answer(nullptr, [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_EQ(dialog.doModal(), IDCANCEL);
+    EXPECT_EQ(answer.answered(), 1);
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    int start;
+    Notification expected;
+    int finalPosition;
+};
+
+TEST_F(DialogLayerTest, TrackbarKeysBecomeNotificationCodes)
+{
+    Trackbar* slider = dialog.trackbar(11);
+    slider->setRange(0, 8, false);
+    const KeyCase cases[] = {
+        {"Right is a line down", Qt::Key_Right, 4, {TB_LINEDOWN, 5, 11}, 5},
+        {"Left is a line up", Qt::Key_Left, 4, {TB_LINEUP, 3, 11}, 3},
+        {"Down is a line down", Qt::Key_Down, 4, {TB_LINEDOWN, 5, 11}, 5},
+        {"Up is a line up", Qt::Key_Up, 4, {TB_LINEUP, 3, 11}, 3},
+        {"Page Down moves one position", Qt::Key_PageDown, 4, {TB_PAGEDOWN, 5, 11}, 5},
+        {"Page Up moves one position", Qt::Key_PageUp, 4, {TB_PAGEUP, 3, 11}, 3},
+        {"Home is the top", Qt::Key_Home, 4, {TB_TOP, 0, 11}, 0},
+        {"End is the bottom", Qt::Key_End, 4, {TB_BOTTOM, 8, 11}, 8},
+        {"Left at 0 stays at 0", Qt::Key_Left, 0, {TB_LINEUP, 0, 11}, 0},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        slider->setPosition(c.start, false);
+        dialog.scrolls.clear();
+        QTest::keyClick(slider, c.key);
+        EXPECT_EQ(dialog.scrolls, (std::vector<Notification>{c.expected, {TB_ENDTRACK, c.finalPosition, 11}}));
+        EXPECT_EQ(slider->value(), c.finalPosition);
+    }
+}
+
+TEST_F(DialogLayerTest, TrackbarMouseDragAndPageClicks)
+{
+    Trackbar* slider = dialog.trackbar(11);
+    slider->setRange(0, 8, false);
+    slider->setPosition(4, false);
+    dialog.scrolls.clear();
+
+    // A click in the channel right of the thumb pages down by one position.
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
+    ASSERT_EQ(dialog.scrolls.size(), 2u);
+    EXPECT_EQ(dialog.scrolls[0], (Notification{TB_PAGEDOWN, 5, 11}));
+    EXPECT_EQ(dialog.scrolls[1].code, TB_ENDTRACK);
+    EXPECT_EQ(slider->value(), 5);
+}
+
+TEST_F(DialogLayerTest, SystemMenuDeliversItsItemsAsSystemCommands)
+{
+    SystemMenu* menu = dialog.systemMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items().size(), 1u);
+    EXPECT_EQ(menu->items()[0].id, SC_CLOSE);
+    EXPECT_TRUE(menu->items()[0].text.startsWith("Schließen"));
+    menu->appendSeparator();
+    menu->appendItem(16, "&Eintrag");
+    EXPECT_TRUE(menu->items()[1].separator);
+
+    // Shift+F10 opens it; choosing the last item sends its id.
+    ModalAnswer answer(&dialog, [](QWidget* popup) {
+        QTest::keyClick(popup, Qt::Key_Up);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QTimer::singleShot(0, [&] { QTest::keyClick(&dialog, Qt::Key_F10, Qt::ShiftModifier); });
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.sysCommands.empty(), 2000);
+    EXPECT_EQ(dialog.sysCommands, std::vector<unsigned>{16});
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(MessageBoxTest, PresenterCanBeReplacedAndIsRestored)
+{
+    testApplication();
+    std::vector<MessageBoxRequest> seen;
+    {
+        ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
+            seen.push_back(request);
+            return IDOK;
+        });
+        EXPECT_EQ(messageBox(nullptr, "Text", "Titel", MessageIcon::warning), IDOK);
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, QString("Text"));
+    EXPECT_EQ(seen[0].caption, QString("Titel"));
+    EXPECT_EQ(seen[0].icon, MessageIcon::warning);
+
+    // The real box: modal, warning icon, one OK button.
+    ModalAnswer answer(nullptr, [](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), QString("Titel"));
+        EXPECT_EQ(box->findChildren<QPushButton*>().size(), 1);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(messageBox(nullptr, "Text", "Titel", MessageIcon::warning), IDOK);
+    EXPECT_EQ(answer.answered(), 1);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <functional>
+
+// The one application object of a window test binary, on Qt's offscreen platform.
+inline QApplication& testApplication()
+{
+    static int argc = 1;
+    static char name[] = "window_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static QApplication instance(argc, argv);
+        return &instance;
+    }();
+    return *application;
+}
+
+// Calls answer with the first popup menu or modal window other than owner that comes up, from
+// inside its own event loop; lives as long as the test needs the answer.
+class ModalAnswer {
+public:
+    ModalAnswer(QWidget* owner, std::function<void(QWidget*)> answer) : owner_(owner), answer_(std::move(answer))
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activePopupWidget();
+            if (!modal)
+                modal = QApplication::activeModalWidget();
+            if (modal && modal != owner_ && modal->isVisible()) {
+                poll_.stop();
+                ++answered_;
+                answer_(modal);
+            }
+        });
+        poll_.start(5);
+    }
+
+    int answered() const { return answered_; }
+
+private:
+    QWidget* owner_;
+    std::function<void(QWidget*)> answer_;
+    QTimer poll_;
+    int answered_ = 0;
+};
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
