@@ -27,3 +27,13 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Installation and the Debian package (PREFIX and DESTDIR as usual).
+PREFIX ?= /usr/local
+.PHONY: install package
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack --config CPackConfig.cmake

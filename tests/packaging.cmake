@@ -1,0 +1,36 @@
+# Desktop integration: the validators of the desktop entry and the AppStream data,
+# an install into a temporary DESTDIR, and the Debian package.
+set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+set(packaging_tests ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(APPSTREAMCLI appstreamcli)
+find_program(DPKG_DEB dpkg-deb)
+foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI DPKG_DEB)
+    if(NOT ${tool})
+        message(WARNING "${tool} not found: its packaging test will fail; scripts/install-deps installs it")
+        set(${tool} ${tool}-not-installed)
+    endif()
+endforeach()
+
+add_test(NAME desktop_entry_valid
+    COMMAND ${DESKTOP_FILE_VALIDATE} ${packaging_dir}/org.globulon.Globulon.desktop)
+# The metadata as installed, with the screenshot address filled in; --no-net keeps
+# the test off the network.
+add_test(NAME metainfo_valid
+    COMMAND ${APPSTREAMCLI} validate --no-net --explain
+            ${PROJECT_BINARY_DIR}/packaging/org.globulon.Globulon.metainfo.xml)
+
+set(expected_files ${packaging_tests}/installed-files-solve.txt)
+set(with_window 0)
+if(TARGET globulon)
+    list(APPEND expected_files ${packaging_tests}/installed-files-window.txt)
+    set(with_window 1)
+endif()
+add_test(NAME install_into_destdir
+    COMMAND sh ${packaging_tests}/install_test.sh ${PROJECT_BINARY_DIR} ${expected_files})
+add_test(NAME debian_package
+    COMMAND sh ${packaging_tests}/package_test.sh ${PROJECT_BINARY_DIR} ${PROJECT_VERSION} ${with_window})
+set_tests_properties(desktop_entry_valid metainfo_valid install_into_destdir debian_package
+    PROPERTIES LABELS packaging)
+set_tests_properties(debian_package PROPERTIES TIMEOUT 900)
