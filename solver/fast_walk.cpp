@@ -15,6 +15,8 @@ constexpr int publishDepth = 3;
 // that a lookup costs more than the walk it could save.
 constexpr int tableLevels = 3;
 
+constexpr std::uint32_t allMoves = 0x1FFFEu; // bits 1 to 16
+
 // Bit op is set when op is refused right after lastOp.
 constexpr std::uint32_t refusedMovesAfter(BallOp lastOp)
 {
@@ -32,6 +34,9 @@ constexpr auto refusedAfterMove = [] {
     return table;
 }();
 
+constexpr bool isRowTurn(BallOp op) { return isMove(op) && !isFlip(op); }
+constexpr BallOp branchingOf(int quality) { return quality < allPairsQuality ? lastMove : A_TV3; }
+
 bool isRecordable(int quality, int bestQuality) { return quality > bestQuality + 1 && quality % 2 == 0; }
 
 } // namespace
@@ -47,39 +52,68 @@ void FastWalk::run()
 {
     if (solver_.solved)
         return;
-    BallState& root = solver_.stateStack[0];
-    root.accepted = true;
-    const PackedBall ball = packBall(root.cells);
-    expand(ball, packedQuality(ball), refusedMovesAfter(root.lastOp), 1);
+    BallState& start = solver_.stateStack[0];
+    start.accepted = true;
+    const PackedBall ball = packBall(start.cells);
+    const Node root{ball, packedQuality(ball), start.lastOp, refusedMovesAfter(start.lastOp), nullptr};
+    expand(root, 1, allMoves);
 }
 
-// Tries the children of node, which sit in slot depth, in the plain walk's order.
-void FastWalk::expand(const PackedBall& node, int quality, std::uint32_t refused, int depth)
+// Tries the children of node, which sit in slot depth, in the plain walk's order;
+// moves outside only lead to dead subtrees and are passed over.
+void FastWalk::expand(const Node& node, int depth, std::uint32_t only)
 {
     if (depth > limit_) {
-        expandLastLevel(node, quality, refused, depth);
+        expandLastLevel(node, depth, only);
         return;
     }
-    const BallOp branching = quality < allPairsQuality ? lastMove : A_TV3;
+    const BallOp branching = branchingOf(node.quality);
     for (BallOp op = firstMove; op <= branching; ++op) {
+        if (!(only >> op & 1u))
+            continue;
         ++moves_;
-        if (refused >> op & 1u) {
+        if (node.refused >> op & 1u) {
             // The slot keeps the node's position and is not accepted: only the solved test applies.
-            if (quality == solvedQuality) {
+            if (node.quality == solvedQuality) {
                 solver_.solved = true;
                 return;
             }
             continue;
         }
-        const PackedBall child = applied(node, op);
+        const PackedBall ball = applied(node.ball, op);
+        const Node child{ball, packedQuality(ball), op, refusedAfterMove[op], &node};
         path_[depth] = op;
         if (depth <= publishDepth)
             publish();
-        const int childQuality = packedQuality(child);
-        descend(child, childQuality, op, depth);
-        if (tryChild(child, childQuality, op, depth))
+        descend(child, depth, movesLeftByCommuting(node, op));
+        if (tryChild(child.ball, child.quality, op, depth))
             return;
     }
+}
+
+// Commuting turns. Let node = P·a with a a row turn, and b < a another row turn. All
+// row turns commute, so P·a·b and P·b·a are the same position at the same depth. The
+// walk has finished P·b before P·a, and if b was accepted at P, within P's branching,
+// a is accepted after b and within the branching of P·b, then P·b·a was a slot of that
+// subtree with the same number of levels below it; its whole subtree is dead now. The
+// subtree of P·a·b differs from it only by its first moves, which are filtered by b
+// instead of a: the children by moves refused after a but not after b are the only
+// part it does not share, and the slot P·a·b itself is dead. It does not matter
+// whether P·b was walked or left out: either way its subtree is dead.
+// Returns the moves to walk below node·op: all of them, or that difference.
+std::uint32_t FastWalk::movesLeftByCommuting(const Node& node, BallOp op) const
+{
+    const BallOp a = node.lastOp;
+    const Node* parent = node.parent;
+    if (!parent || !isRowTurn(a) || !isRowTurn(op) || op >= a)
+        return allMoves;
+    const BallOp b = op;
+    if ((parent->refused >> b & 1u) || b > branchingOf(parent->quality) || (refusedAfterMove[b] >> a & 1u))
+        return allMoves;
+    // A two-row turn is tried everywhere; a single-row turn only below 160.
+    if (a > A_TRL && packedQuality(applied(parent->ball, b)) >= allPairsQuality)
+        return allMoves;
+    return refusedAfterMove[a] & ~refusedAfterMove[b];
 }
 
 // The improvement and solved tests of an accepted slot; true when the walk ends here.
@@ -98,39 +132,34 @@ bool FastWalk::tryChild(const PackedBall& child, int quality, BallOp op, int dep
 }
 
 // Walks below an accepted slot, or leaves its subtree out when that provably changes nothing.
-void FastWalk::descend(const PackedBall& child, int quality, BallOp op, int depth)
+void FastWalk::descend(const Node& child, int depth, std::uint32_t only)
 {
-    if (depth > limit_)
+    if (depth > limit_ || only == 0)
         return;
     const int levels = limit_ + 1 - depth;
-    // Every slot below lies within two moves of child: if none of those positions can
-    // reach bestQuality + 2, nor 168, none can be recorded or stop the walk.
-    if (levels == 2) {
-        const int reachable = bestQualityWithinTwoMoves(child);
-        if (reachable <= solver_.bestQuality + 1 && reachable < solvedQuality)
-            return;
-    }
-    // A finished subtree of the same position below the same last move, with as many
-    // levels or more, held every slot that this one holds. Each accepted slot of it with
-    // an even quality was recorded or was at most bestQuality + 1 when tested, none was
-    // 168 (the walk would have ended), and bestQuality has not fallen since: so no slot
-    // here can be recorded or stop the walk. Subtrees left out inside it, by this rule or
-    // the bound above, were certain of the same, so the argument carries through them.
-    const bool useTable = table_ && levels >= tableLevels;
-    if (useTable && table_->covers(child, op, levels))
+    const bool whole = only == allMoves;
+    // Every slot below lies within `levels` moves of child: if none of those positions
+    // can reach bestQuality + 2, nor 168, none can be recorded or stop the walk.
+    if (whole && levels >= 2 && levels <= 3 && outOfReach(child.ball, levels, solver_.bestQuality))
         return;
-    expand(child, quality, refusedAfterMove[op], depth + 1);
+    // A finished subtree of the same position below the same last move, with as many
+    // levels or more, held every slot that this one holds, and all of them are dead.
+    const bool useTable = table_ && levels >= tableLevels;
+    if (useTable && whole && table_->covers(child.ball, child.lastOp, levels))
+        return;
+    expand(child, depth + 1, only);
     if (useTable && !solver_.solved)
-        table_->store(child, op, levels);
+        table_->store(child.ball, child.lastOp, levels);
 }
 
 // Children that are not walked below. Below 160 moves 1 to 8 keep the node's pairs and
 // so its quality; a single-row turn shifts one row against its partner, and turning row 0
 // left is the same shift as turning row 1 right (rows 2 and 3 alike). From 160 up flips
 // keep the one-coloured columns and a two-row turn shifts the upper block by one.
-void FastWalk::expandLastLevel(const PackedBall& node, int quality, std::uint32_t refused, int depth)
+void FastWalk::expandLastLevel(const Node& node, int depth, std::uint32_t only)
 {
-    const auto& rows = node.rows;
+    const auto& rows = node.ball.rows;
+    const int quality = node.quality;
     int most = quality;
     if (quality < allPairsQuality) {
         const int upper = matchedColumns(rows[0], rows[1]);
@@ -146,22 +175,25 @@ void FastWalk::expandLastLevel(const PackedBall& node, int quality, std::uint32_
                                      matchedColumns(rowTurnedRight(rows[0]), rows[2]));
         most = std::max(most, allPairsQuality + columns);
     }
-    const BallOp branching = quality < allPairsQuality ? lastMove : A_TV3;
+    const BallOp branching = branchingOf(quality);
     // A refused slot repeats the node: it stops the walk only when the node is solved.
     if (most <= solver_.bestQuality + 1 && most < solvedQuality && quality < solvedQuality) {
-        moves_ += static_cast<std::uint64_t>(branching);
+        moves_ += only == allMoves ? static_cast<std::uint64_t>(branching)
+                                   : static_cast<std::uint64_t>(std::popcount(only & ((2u << branching) - 1)));
         return;
     }
     for (BallOp op = firstMove; op <= branching; ++op) {
+        if (!(only >> op & 1u))
+            continue;
         ++moves_;
-        if (refused >> op & 1u) {
+        if (node.refused >> op & 1u) {
             if (quality == solvedQuality) {
                 solver_.solved = true;
                 return;
             }
             continue;
         }
-        const PackedBall child = applied(node, op);
+        const PackedBall child = applied(node.ball, op);
         path_[depth] = op;
         if (depth <= publishDepth)
             publish();

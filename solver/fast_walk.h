@@ -14,8 +14,10 @@ class TranspositionTable;
 //
 // A slot can change what is observable only by being recorded (accepted, even quality
 // above bestQuality + 1) or by stopping the walk (quality 168), and bestQuality never
-// falls. So the walk below a position may be left out whenever every slot in it is
-// certain to do neither: its own improvement and solved tests still run.
+// falls. Call a slot dead when it can do neither now; then it stays dead. The walk
+// below a position may be left out whenever every slot in it is certain to be dead.
+// Every rule below keeps this invariant: once the walk is done with a position (walked
+// or left out), every slot of its subtree is dead.
 class FastWalk {
 public:
     // table may be null; it must be empty or hold only subtrees finished while
@@ -29,9 +31,19 @@ public:
     std::uint64_t movesTried() const { return moves_; }
 
 private:
-    void expand(const PackedBall& node, int quality, std::uint32_t refused, int depth);
-    void expandLastLevel(const PackedBall& node, int quality, std::uint32_t refused, int depth);
-    void descend(const PackedBall& child, int quality, BallOp op, int depth);
+    // A position being expanded, with the one it came from.
+    struct Node {
+        PackedBall ball;
+        int quality;
+        BallOp lastOp;
+        std::uint32_t refused; // bit op: op is refused after lastOp
+        const Node* parent;
+    };
+
+    void expand(const Node& node, int depth, std::uint32_t only);
+    void expandLastLevel(const Node& node, int depth, std::uint32_t only);
+    std::uint32_t movesLeftByCommuting(const Node& node, BallOp op) const;
+    void descend(const Node& child, int depth, std::uint32_t only);
     bool tryChild(const PackedBall& child, int quality, BallOp op, int depth);
     void record(const PackedBall& ball, BallOp op, int depth, int quality);
     void publish() const;
