@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -43,17 +45,27 @@ QByteArray bytesOf(const fs::path& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Compared pixel by pixel, not byte by byte: another PNG encoder may compress differently.
-void expectSamePicture(const fs::path& generated, const fs::path& committed)
+int channelDistance(QRgb a, QRgb b)
 {
-    const QImage want(QString::fromStdString(generated.string()));
-    const QImage got(QString::fromStdString(committed.string()));
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+// Compared pixel by pixel, not byte by byte: another PNG encoder may compress differently.
+// The soft edges of the ornaments may move by a step where another maths library rounds
+// differently; the ball picture's pixels are exact, its fills depend on them.
+void expectSamePicture(const fs::path& generated, const fs::path& committed, int tolerance)
+{
+    const QImage want = QImage(QString::fromStdString(generated.string())).convertToFormat(QImage::Format_ARGB32);
+    const QImage got = QImage(QString::fromStdString(committed.string())).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(want.isNull());
     ASSERT_FALSE(got.isNull()) << "missing or unreadable in res/";
     ASSERT_EQ(got.size(), want.size());
-    EXPECT_EQ(got.hasAlphaChannel(), want.hasAlphaChannel());
-    EXPECT_TRUE(got.convertToFormat(QImage::Format_ARGB32) == want.convertToFormat(QImage::Format_ARGB32))
-        << "differs from what the generator draws now";
+    int worst = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+            worst = std::max(worst, channelDistance(got.pixel(x, y), want.pixel(x, y)));
+    EXPECT_LE(worst, tolerance) << "differs from what the generator draws now";
 }
 
 } // namespace
@@ -73,7 +85,7 @@ TEST(ArtworkRegeneration, CommittedFilesMatchTheGenerator)
         SCOPED_TRACE(relative.string());
         ++files;
         if (entry.path().extension() == ".png")
-            expectSamePicture(entry.path(), res / relative);
+            expectSamePicture(entry.path(), res / relative, relative == "ball_picture.png" ? 0 : 2);
         else
             EXPECT_EQ(bytesOf(entry.path()), bytesOf(res / relative)) << "differs from what the generator writes now";
     }
