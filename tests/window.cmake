@@ -15,4 +15,7 @@ if(TARGET globulon_ui)
     globulon_window_test(platform_test
         SOURCES platform_fill_test.cpp platform_dialog_test.cpp
         LIBS globulon_platform)
+    globulon_window_test(ui_test
+        SOURCES ui_main_dialog_test.cpp
+        LIBS globulon_ui)
 endif()

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/trackbar.h"
+#include "res/resource_ids.h"
+#include "ui/ball_view.h"
+#include "ui/color_buttons.h"
+#include "ui/main_dialog.h"
+#include "ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+// A main dialog on the offscreen platform, driven as a user drives it.
+class DialogDriver {
+public:
+    DialogDriver() : owned_((testApplication(), std::make_unique<MainDialog>())), dialog(*owned_)
+    {
+        dialog.create();
+        dialog.show();
+        QApplication::processEvents();
+        dialog.repaintNow();
+    }
+
+    void click(int id) { static_cast<QAbstractButton*>(dialog.item(id))->click(); }
+    void clickTimes(int id, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            click(id);
+    }
+    void key(int id, Qt::Key key) { QTest::keyClick(dialog.item(id), key); }
+
+    static int buttonOf(BallColor code)
+    {
+        for (int id = firstColorButtonId; id <= lastColorButtonId; ++id)
+            if (colorOfButton(id) == code)
+                return id;
+        return 0;
+    }
+
+    // Enters a whole ball with the colour buttons, the arrow buttons and the slider:
+    // the four columns in view at the start, then the other four after Home on the slider.
+    void enterBall(const BallCells& cells)
+    {
+        for (int half = 0; half < 2; ++half) {
+            if (half == 1) {
+                key(viewSliderId, Qt::Key_Home);
+                clickTimes(stepBackButtonId, 15);
+            }
+            for (int row = 0; row < rowCount; ++row)
+                for (int column = 0; column < visibleColumnCount; ++column) {
+                    click(buttonOf(cells[cellIndex(row, dialog.ballView().modelColumn(column))]));
+                    click(stepForwardButtonId);
+                }
+        }
+    }
+
+    QRgb pixel(SeedPoint point) const { return dialog.picture().pixel(point.x, point.y); }
+    QRgb cellPixel(int row, int column) const { return pixel(BallView::cellSeeds[row * visibleColumnCount + column]); }
+
+    // Arrows whose seed is red in the picture.
+    std::set<int> redArrows() const
+    {
+        std::set<int> red;
+        for (int arrow = 0; arrow < arrowCount; ++arrow)
+            if (pixel(BallView::arrowSeeds[arrow]) == 0xFF0000)
+                red.insert(arrow);
+        return red;
+    }
+
+    bool enabled(int id) const { return dialog.item(id)->isEnabled(); }
+    bool visible(int id) const { return !dialog.item(id)->isHidden(); }
+    int sliderValue() const { return dialog.trackbar(viewSliderId)->value(); }
+
+private:
+    std::unique_ptr<MainDialog> owned_;
+
+public:
+    MainDialog& dialog;
+};

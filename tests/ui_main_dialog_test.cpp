@@ -1,0 +1,250 @@
+// The main dialog as it comes up: template, focus, ending, system menu, about box, colours.
+#include "platform/color_button.h"
+#include "platform/dialog_units.h"
+#include "platform/static_label.h"
+#include "platform/system_menu.h"
+#include "res/resources.h"
+#include "ui_dialog_driver.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+enum class Kind { push, color, slider, label };
+
+struct ControlCase {
+    int id;
+    Kind kind;
+    const char* text;
+    bool hidden;
+};
+
+const ControlCase mainControls[] = {
+    {1, Kind::push, "Beenden", false},
+    {1007, Kind::slider, "", false},
+    {1010, Kind::color, "", false},
+    {1011, Kind::color, "", false},
+    {1012, Kind::color, "", false},
+    {1013, Kind::color, "", false},
+    {1014, Kind::color, "", false},
+    {1015, Kind::color, "", false},
+    {1016, Kind::color, "", false},
+    {1017, Kind::color, "", false},
+    {1019, Kind::push, "", false},
+    {1020, Kind::push, "", false},
+    {1009, Kind::push, "Lösung berechnen!", false},
+    {1022, Kind::label, "Berechnung läuft...", true},
+    {1023, Kind::push, "Testball erzeugen (nur SET!)", true},
+    {1018, Kind::push, "Reset", true},
+};
+
+TEST(MainDialogTest, ControlsAtStart)
+{
+    DialogDriver driver;
+    MainDialog& dialog = driver.dialog;
+    EXPECT_EQ(dialog.windowTitle(), QString("Globulon"));
+    EXPECT_EQ(dialog.size(), QSize(584, 315));
+
+    for (const ControlCase& c : mainControls) {
+        SCOPED_TRACE(c.id);
+        QWidget* widget = dialog.item(c.id);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->isHidden(), c.hidden);
+        EXPECT_TRUE(widget->isEnabled());
+        switch (c.kind) {
+        case Kind::push: {
+            auto* button = dynamic_cast<QPushButton*>(widget);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->text().replace('\n', ' '), QString(c.text));
+            EXPECT_EQ(button->isDefault(), c.id == quitButtonId);
+            // Every text fits its button.
+            const QFontMetrics metrics(button->font());
+            for (const QString& line : button->text().split('\n'))
+                EXPECT_LE(metrics.horizontalAdvance(line), button->width() - 4) << line.toStdString();
+            EXPECT_LE(button->text().count('\n') * metrics.lineSpacing() + metrics.height(), button->height());
+            break;
+        }
+        case Kind::color: EXPECT_NE(dynamic_cast<platform::ColorButton*>(widget), nullptr); break;
+        case Kind::slider: EXPECT_NE(dynamic_cast<platform::Trackbar*>(widget), nullptr); break;
+        case Kind::label: {
+            auto* label = dynamic_cast<platform::StaticLabel*>(widget);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QString(c.text));
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width() - 2);
+            break;
+        }
+        }
+    }
+
+    EXPECT_EQ(driver.sliderValue(), 4);
+    EXPECT_EQ(dialog.trackbar(viewSliderId)->minimum(), 0);
+    EXPECT_EQ(dialog.trackbar(viewSliderId)->maximum(), 8);
+    for (int id : {stepBackButtonId, stepForwardButtonId}) {
+        auto* button = static_cast<QPushButton*>(dialog.item(id));
+        EXPECT_FALSE(button->icon().isNull()) << id;
+        EXPECT_TRUE(button->text().isEmpty()) << id;
+    }
+    EXPECT_FALSE(dialog.windowIcon().isNull());
+    EXPECT_NE(dialog.sendQueryDragIcon(), nullptr);
+}
+
+TEST(MainDialogTest, TabOrderIsTemplateOrderAndFocusStartsOnBeenden)
+{
+    DialogDriver driver;
+    EXPECT_EQ(QApplication::focusWidget(), driver.dialog.item(quitButtonId));
+    const std::vector<int> expected{1, 1007, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1019, 1020, 1009, 1};
+    std::vector<int> order{1};
+    for (size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        int id = 0;
+        for (const ControlCase& c : mainControls)
+            if (driver.dialog.item(c.id) == QApplication::focusWidget())
+                id = c.id;
+        order.push_back(id);
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST(MainDialogTest, PictureStandsAtEightEight)
+{
+    DialogDriver driver;
+    const QImage client = driver.dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& picture = driver.dialog.picture().image();
+    ASSERT_EQ(picture.size(), QSize(426, 258));
+    EXPECT_EQ(client.copy(8, 8, 426, 258), picture);
+}
+
+struct EndCase {
+    const char* name;
+    std::function<void(DialogDriver&)> act;
+    int result;
+};
+
+TEST(MainDialogTest, EnterEscapeAndCloseBoxEndTheDialog)
+{
+    const EndCase cases[] = {
+        {"Enter on the focused default button", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, platform::IDOK},
+        {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, platform::IDCANCEL},
+        {"close box", [](DialogDriver& d) { d.dialog.close(); }, platform::IDCANCEL},
+        {"Beenden clicked", [](DialogDriver& d) { d.click(quitButtonId); }, platform::IDOK},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogDriver driver;
+        c.act(driver);
+        EXPECT_FALSE(driver.dialog.isVisible());
+        EXPECT_EQ(driver.dialog.result(), c.result);
+    }
+}
+
+TEST(MainDialogTest, SystemMenuEndsWithTheAboutItem)
+{
+    DialogDriver driver;
+    const auto& items = driver.dialog.systemMenu()->items();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_TRUE(items[items.size() - 2].separator);
+    EXPECT_EQ(items.back().id, aboutCommandId);
+    EXPECT_EQ(items.back().text, QString("&Info über Globulon..."));
+}
+
+TEST(MainDialogTest, SystemCommandsSixteenToThirtyOneOpenTheAboutBox)
+{
+    DialogDriver driver;
+    struct Case {
+        unsigned id;
+        bool opens;
+    } cases[] = {{16, true}, {17, true}, {31, true}, {32, false}, {0, false}, {15, false}, {0xF010, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        QString title;
+        ModalAnswer answer(&driver.dialog, [&](QWidget* about) {
+            title = about->windowTitle();
+            QTest::keyClick(about, Qt::Key_Return); // the default button "OK"
+        });
+        driver.dialog.sendSysCommand(c.id);
+        EXPECT_EQ(answer.answered(), c.opens ? 1 : 0);
+        if (c.opens) {
+            EXPECT_EQ(title, QString("Info über Globulon"));
+        }
+        EXPECT_TRUE(driver.dialog.isVisible());
+    }
+}
+
+TEST(MainDialogTest, AboutBoxShowsNameVersionAndPicture)
+{
+    DialogDriver driver;
+    bool checked = false;
+    ModalAnswer answer(&driver.dialog, [&](QWidget* about) {
+        auto* dialog = static_cast<platform::Dialog*>(about);
+        EXPECT_EQ(dialog->size(), QSize(platform::dialogUnitsToPixelsX(330), platform::dialogUnitsToPixelsY(109)));
+        EXPECT_EQ(static_cast<QPushButton*>(dialog->item(platform::IDOK))->text().toStdString(), "OK");
+        std::vector<std::string> texts;
+        // These classes carry no meta-object of their own: look them up with dynamic_cast.
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if (auto* label = dynamic_cast<platform::StaticLabel*>(child))
+                texts.push_back(label->text().toStdString());
+        EXPECT_EQ(texts, std::vector<std::string>{"Globulon Version 1.0"});
+        int pictures = 0;
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if (auto* label = dynamic_cast<QLabel*>(child); label && label->pixmap().size() == QSize(220, 151))
+                ++pictures;
+        EXPECT_EQ(pictures, 1);
+        checked = true;
+        dialog->close(); // its close box
+    });
+    driver.dialog.sendSysCommand(aboutCommandId);
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(driver.dialog.isVisible());
+}
+
+TEST(MainDialogTest, ColourButtonsShowTheirColoursInButtonOrder)
+{
+    DialogDriver driver;
+    const QRgb expected[] = {0xFF0000, 0xFFB400, 0xFFFF00, 0xA000A0, 0x8CFF00, 0x00B400, 0x64B4FF, 0x0000B4};
+    const QImage client = driver.dialog.grab().toImage();
+    for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
+        SCOPED_TRACE(id);
+        const QRgb color = expected[id - firstColorButtonId];
+        EXPECT_EQ(static_cast<platform::ColorButton*>(driver.dialog.item(id))->faceColor(), color);
+        const QPoint centre = driver.dialog.item(id)->geometry().center();
+        EXPECT_EQ(client.pixel(centre) & 0xFFFFFF, color);
+    }
+}
+
+TEST(MainDialogTest, BusyLabelIsWhiteOnRed)
+{
+    DialogDriver driver;
+    platform::CtlColorDC dc;
+    const platform::Brush& brush = driver.dialog.sendCtlColor(dc, busyLabelId, platform::CtlColorKind::staticText);
+    EXPECT_EQ(brush.color(), 0xFF0000u);
+    EXPECT_EQ(dc.textColor(), std::optional<QRgb>(0xFFFFFF));
+    EXPECT_EQ(dc.backColor(), std::optional<QRgb>(0xFF0000));
+
+    // Shown, it is red with white text.
+    QWidget* label = driver.dialog.item(busyLabelId);
+    label->show();
+    const QImage image = label->grab().toImage();
+    int white = 0; // text pixels
+    int red = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x) {
+            const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+            white += qGreen(pixel) > 160 && qBlue(pixel) > 160; // antialiased white text
+            red += pixel == 0xFF0000;
+        }
+    EXPECT_GT(red, image.width() * image.height() / 2);
+    EXPECT_GT(white, 20);
+
+    // Other controls get the default answer.
+    platform::CtlColorDC other;
+    EXPECT_NE(driver.dialog.sendCtlColor(other, quitButtonId, platform::CtlColorKind::button).color(), 0xFF0000u);
+    EXPECT_FALSE(other.textColor());
+}
+
+} // namespace
