@@ -1,0 +1,247 @@
+// The ball picture: cells, cursor marker and arrows painted by fills from the seed points.
+#include "model/ball_state.h"
+#include "model/notation.h"
+#include "platform/memory_dc.h"
+#include "res/resource_ids.h"
+#include "res/resources.h"
+#include "ui/ball_view.h"
+#include "ui/dialog_state.h"
+#include "ui/picture_colors.h"
+#include "ui_dialog_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFF;
+constexpr QRgb red = 0xFF0000;
+constexpr QRgb yellow = 0xFFFF00;
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+// Bounding boxes of the arrows in the picture; they do not overlap each other.
+constexpr Box arrowBoxes[arrowCount] = {
+    {59, 10, 113, 31}, {12, 85, 68, 97}, {12, 160, 68, 172}, {59, 226, 113, 247},
+    {312, 10, 366, 31}, {357, 85, 413, 97}, {357, 160, 413, 172}, {312, 226, 366, 247}, {207, 34, 218, 223},
+};
+
+// A view, a state and the shipped picture, painted as the dialog paints them.
+class PictureTest : public ::testing::Test {
+protected:
+    PictureTest() : state(view), original(loadBitmap(ballPictureBitmapId)), picture(original) {}
+
+    void paint()
+    {
+        platform::MemoryDC dc;
+        dc.selectBitmap(&picture);
+        state.paintPicture(dc);
+        dc.selectBitmap(nullptr);
+    }
+
+    void showMoves(const std::string& solution, int step)
+    {
+        state.mode = playbackMode;
+        state.hasSolution = true;
+        state.solutionText = solution;
+        state.stepCount = static_cast<int>(solution.size()) / entryLength;
+        state.currentStep = step;
+        paint();
+    }
+
+    QRgb at(SeedPoint point) const { return picture.pixel(point.x, point.y); }
+    QRgb cell(int row, int column) const { return at(BallView::cellSeeds[row * visibleColumnCount + column]); }
+
+    std::set<int> redArrows() const
+    {
+        std::set<int> shown;
+        for (int arrow = 0; arrow < arrowCount; ++arrow)
+            if (at(BallView::arrowSeeds[arrow]) == red)
+                shown.insert(arrow);
+        return shown;
+    }
+
+    // Every pixel of the arrow in the shipped picture now has this colour.
+    void expectWholeArrow(int arrow, QRgb color) const
+    {
+        const Box& box = arrowBoxes[arrow];
+        int pixels = 0;
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x)
+                if (original.pixel(x, y) == hiddenArrowColor) {
+                    ++pixels;
+                    ASSERT_EQ(picture.pixel(x, y), color) << "arrow " << arrow << " at " << x << "," << y;
+                }
+        EXPECT_GT(pixels, 50) << "arrow " << arrow;
+    }
+
+    BallView view;
+    DialogState state;
+    const platform::Bitmap original;
+    platform::Bitmap picture;
+};
+
+TEST_F(PictureTest, AtStartSixteenWhiteCellsTheCursorAndNoArrow)
+{
+    ASSERT_EQ(original.width(), 426);
+    ASSERT_EQ(original.height(), 258);
+    paint();
+    for (int row = 0; row < rowCount; ++row)
+        for (int column = 0; column < visibleColumnCount; ++column)
+            if (row || column) {
+                EXPECT_EQ(cell(row, column), white) << row << "," << column;
+            }
+    // Red disc of radius 10 with a yellow ring, centred on the seed (140, 50).
+    EXPECT_EQ(cell(0, 0), red);
+    EXPECT_EQ(picture.pixel(147, 50), red);
+    EXPECT_EQ(picture.pixel(150, 50), yellow);
+    EXPECT_EQ(picture.pixel(140, 40), yellow);
+    EXPECT_EQ(picture.pixel(140, 37), white); // above the ring, still in the cell
+    EXPECT_TRUE(redArrows().empty());
+    for (int arrow = 0; arrow < arrowCount; ++arrow)
+        expectWholeArrow(arrow, hiddenArrowColor);
+}
+
+TEST_F(PictureTest, VisibleColumnsFollowTheViewOffset)
+{
+    state.mode = 0; // cells only
+    BallState solved; // column c holds colour c
+    view.cells = solved.cells;
+    const struct {
+        int offset;
+        int columns[4];
+    } cases[] = {{0, {0, 1, 2, 3}}, {4, {4, 5, 6, 7}}, {5, {3, 4, 5, 6}}, {8, {0, 1, 2, 3}}, {1, {7, 0, 1, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        view.viewOffset = c.offset;
+        paint();
+        for (int row = 0; row < rowCount; ++row)
+            for (int column = 0; column < visibleColumnCount; ++column)
+                EXPECT_EQ(cell(row, column), toQRgb(displayColor(c.columns[column]))) << row << "," << column;
+    }
+}
+
+TEST_F(PictureTest, MoveArrowsAreRedAndTheOthersHidden)
+{
+    const struct {
+        BallOp move;
+        std::set<int> arrows;
+    } cases[] = {
+        {A_TLU, {4, 5}}, {A_TRL, {3, 2}}, {A_TV2, {8}}, {A_TR1, {1}},
+        {A_TLL, {7, 6}}, {A_TRU, {0, 1}}, {A_TL3, {7}}, {A_TV0, {8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(opName(c.move));
+        showMoves(opName(c.move) + ".", 0);
+        EXPECT_EQ(redArrows(), c.arrows);
+        for (int arrow = 0; arrow < arrowCount; ++arrow)
+            expectWholeArrow(arrow, c.arrows.count(arrow) ? red : hiddenArrowColor);
+    }
+}
+
+TEST_F(PictureTest, SteppingFromTwoArrowsToOneLeavesOnlyTheNewOneRed)
+{
+    showMoves("A_TLU.A_TL1.", 0);
+    EXPECT_EQ(redArrows(), (std::set<int>{4, 5}));
+    state.currentStep = 1;
+    paint();
+    EXPECT_EQ(redArrows(), std::set<int>{5});
+    expectWholeArrow(4, hiddenArrowColor);
+    expectWholeArrow(5, red);
+}
+
+TEST_F(PictureTest, NoArrowsAtTheEndOrForUnreadableMoves)
+{
+    const struct {
+        const char* name;
+        std::string solution;
+        int step;
+    } cases[] = {
+        {"last step", "A_TLU.A_TL1.", 2},
+        {"solution of length 0", "", 0},
+        {"unreadable token", "A_XXX.", 0},
+        {"A_NUL", "A_NUL.", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showMoves("A_TLU.", 0); // something red to hide again
+        showMoves(c.solution, c.step);
+        EXPECT_TRUE(redArrows().empty());
+        EXPECT_EQ(at(BallView::arrowSeeds[4]), hiddenArrowColor);
+    }
+}
+
+TEST_F(PictureTest, NoCursorInPlayback)
+{
+    showMoves("A_TLU.", 0);
+    EXPECT_EQ(cell(0, 0), white);
+}
+
+TEST_F(PictureTest, RepaintLeavesNoTraceOfEarlierPaints)
+{
+    // The same state painted over a history equals it painted on a fresh picture.
+    paint();
+    state.stepCursor(cursorForward);
+    state.stepCursor(cursorForward);
+    view.cells[cellIndex(0, 4)] = 2;
+    paint();
+    state.stepCursor(cursorBackward);
+    view.cells[cellIndex(0, 4)] = 5;
+    paint();
+
+    platform::Bitmap fresh = original;
+    platform::MemoryDC dc;
+    dc.selectBitmap(&fresh);
+    state.paintPicture(dc);
+    EXPECT_EQ(picture.image(), fresh.image());
+    EXPECT_EQ(cell(0, 2), white); // where the cursor stood
+    EXPECT_EQ(cell(0, 1), red);
+}
+
+TEST_F(PictureTest, CodesOutsideTheColoursPaintWhite)
+{
+    state.mode = 0;
+    view.viewOffset = 0;
+    view.cells.fill(2);
+    paint();
+    ASSERT_EQ(cell(1, 1), red);
+    view.cells[cellIndex(1, 0)] = 8;
+    view.cells[cellIndex(1, 1)] = -1;
+    view.cells[cellIndex(1, 2)] = 99;
+    paint();
+    EXPECT_EQ(cell(1, 0), white);
+    EXPECT_EQ(cell(1, 1), white);
+    EXPECT_EQ(cell(1, 2), white);
+    EXPECT_EQ(cell(1, 3), red);
+}
+
+TEST(MoveArrowTest, EveryCodeHasItsArrows)
+{
+    const int expected[][2] = {
+        {9, 99}, {4, 5}, {7, 6}, {0, 1}, {3, 2}, {8, 99}, {8, 99}, {8, 99}, {8, 99},
+        {4, 99}, {5, 99}, {6, 99}, {7, 99}, {0, 99}, {1, 99}, {2, 99}, {3, 99}, {9, 99},
+    };
+    for (BallOp code = 0; code <= A_NUL; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(DialogState::firstArrow(code), expected[code][0]);
+        EXPECT_EQ(DialogState::secondArrow(code), expected[code][1]);
+    }
+    for (BallOp code : {-1, 18, 99}) {
+        EXPECT_EQ(DialogState::firstArrow(code), 9);
+        EXPECT_EQ(DialogState::secondArrow(code), 99);
+    }
+}
+
+TEST(DialogPictureTest, TheDialogShowsThePictureAtStart)
+{
+    DialogDriver driver;
+    EXPECT_EQ(driver.cellPixel(0, 0), red);
+    EXPECT_EQ(driver.cellPixel(3, 3), white);
+    EXPECT_TRUE(driver.redArrows().empty());
+}
+
+} // namespace
