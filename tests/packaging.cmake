@@ -21,6 +21,12 @@ add_test(NAME metainfo_valid
     COMMAND ${APPSTREAMCLI} validate --no-net --explain
             ${PROJECT_BINARY_DIR}/packaging/org.globulon.Globulon.metainfo.xml)
 
+# The manual pages render cleanly; the solver's page names every option its --help names.
+add_test(NAME man_page_globulon_solve
+    COMMAND sh ${packaging_tests}/man_page_test.sh ${packaging_dir}/globulon-solve.6 $<TARGET_FILE:globulon-solve>)
+add_test(NAME man_page_globulon
+    COMMAND sh ${packaging_tests}/man_page_test.sh ${packaging_dir}/globulon.6)
+
 set(expected_files ${packaging_tests}/installed-files-solve.txt)
 set(with_window 0)
 if(TARGET globulon)
@@ -31,6 +37,7 @@ add_test(NAME install_into_destdir
     COMMAND sh ${packaging_tests}/install_test.sh ${PROJECT_BINARY_DIR} ${expected_files})
 add_test(NAME debian_package
     COMMAND sh ${packaging_tests}/package_test.sh ${PROJECT_BINARY_DIR} ${PROJECT_VERSION} ${with_window})
-set_tests_properties(desktop_entry_valid metainfo_valid install_into_destdir debian_package
+set_tests_properties(desktop_entry_valid metainfo_valid man_page_globulon_solve man_page_globulon
+    install_into_destdir debian_package
     PROPERTIES LABELS packaging)
 set_tests_properties(debian_package PROPERTIES TIMEOUT 900)
