@@ -16,6 +16,6 @@ if(TARGET globulon_ui)
         SOURCES platform_fill_test.cpp platform_dialog_test.cpp
         LIBS globulon_platform)
     globulon_window_test(ui_test
-        SOURCES ui_main_dialog_test.cpp ui_picture_test.cpp ui_entry_test.cpp
+        SOURCES ui_main_dialog_test.cpp ui_picture_test.cpp ui_entry_test.cpp ui_playback_test.cpp
         LIBS globulon_ui)
 endif()

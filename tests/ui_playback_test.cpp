@@ -1,0 +1,221 @@
+// The solve command and the playback of a solution, through the dialog's own entry points.
+#include "model/ball_state.h"
+#include "model/notation.h"
+#include "platform/message_box.h"
+#include "solve/solution_playback.h"
+#include "ui/picture_colors.h"
+#include "test_support.h"
+#include "ui_dialog_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+const BallCells turnsOnly = cellsOf("40123765540123760123765401237654"); // A_TLU.A_TL0.A_TLL.A_TLL.A_TLL.
+const BallCells testBall = cellsOf("67034512456123126703457067034512");  // A_TV3.A_TV0.A_TV2.A_TL1.A_TL1.
+
+constexpr int lockGroup[] = {1019, 1020, 1009, 1, 1007, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017};
+
+// The picture shows the position's visible cells and the arrows of the move that follows.
+void expectPictureOf(const DialogDriver& driver, const BallCells& cells, BallOp next)
+{
+    const BallView& view = driver.dialog.ballView();
+    for (int row = 0; row < rowCount; ++row)
+        for (int column = 0; column < visibleColumnCount; ++column)
+            EXPECT_EQ(driver.cellPixel(row, column), toQRgb(displayColor(cells[cellIndex(row, view.modelColumn(column))])))
+                << row << "," << column;
+    std::set<int> arrows;
+    if (isMove(next)) {
+        arrows.insert(DialogState::firstArrow(next));
+        if (DialogState::secondArrow(next) != noSecondArrow)
+            arrows.insert(DialogState::secondArrow(next));
+    }
+    EXPECT_EQ(driver.redArrows(), arrows);
+}
+
+void expectEntryStart(const DialogDriver& driver)
+{
+    const DialogState& state = driver.dialog.dialogState();
+    EXPECT_EQ(state.mode, entryMode);
+    EXPECT_FALSE(state.hasSolution);
+    EXPECT_EQ(state.currentStep, 0);
+    EXPECT_EQ(state.stepCount, 0);
+    EXPECT_EQ(state.solutionText, "");
+    EXPECT_EQ(state.cursorRow, 0);
+    EXPECT_EQ(state.cursorColumn, 0);
+    BallCells empty;
+    empty.fill(notEntered);
+    EXPECT_EQ(driver.dialog.ballView().cells, empty);
+    EXPECT_EQ(driver.dialog.ballView().viewOffset, 4);
+    EXPECT_EQ(driver.sliderValue(), 4);
+    for (int id : lockGroup)
+        EXPECT_TRUE(driver.enabled(id)) << id;
+    for (int id : {resetButtonId, busyLabelId, testBallButtonId})
+        EXPECT_FALSE(driver.visible(id)) << id;
+    EXPECT_TRUE(driver.dialog.playbackStates().empty());
+    EXPECT_TRUE(driver.dialog.playbackViewOffsets().empty());
+}
+
+TEST(SolveTest, InvalidBallGivesTheMessageBoxAndChangesNothing)
+{
+    DialogDriver driver;
+    const QImage before = driver.dialog.picture().image();
+    std::vector<MessageBoxRequest> shown;
+    ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
+        shown.push_back(request);
+        return IDOK;
+    });
+    driver.click(solveButtonId);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QString("Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!"));
+    EXPECT_EQ(shown[0].caption, QString("Nicht möglich"));
+    EXPECT_EQ(shown[0].icon, MessageIcon::warning);
+    EXPECT_EQ(shown[0].owner, &driver.dialog);
+    expectEntryStart(driver);
+    driver.dialog.repaintNow();
+    EXPECT_EQ(driver.dialog.picture().image(), before);
+}
+
+TEST(SolveTest, ValidBallSwitchesToPlayback)
+{
+    DialogDriver driver;
+    driver.enterBall(turnsOnly);
+    driver.key(viewSliderId, Qt::Key_Right); // the user's view, kept for a first turn
+    PaintCounter busyPaints(driver.dialog.item(busyLabelId));
+    driver.click(solveButtonId);
+
+    const DialogState& state = driver.dialog.dialogState();
+    EXPECT_EQ(state.mode, playbackMode);
+    EXPECT_TRUE(state.hasSolution);
+    EXPECT_EQ(state.currentStep, 0);
+    EXPECT_EQ(state.solutionText, "A_TLU.A_TL0.A_TLL.A_TLL.A_TLL.");
+    EXPECT_EQ(state.stepCount, 5);
+    EXPECT_EQ(driver.dialog.playbackStates().size(), 6u);
+    EXPECT_EQ(driver.dialog.playbackViewOffsets().size(), 6u);
+    EXPECT_GE(busyPaints.count(), 1); // painted before the search
+    for (int id : {1019, 1020, 1007, 1})
+        EXPECT_TRUE(driver.enabled(id)) << id;
+    for (int id : {1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017})
+        EXPECT_FALSE(driver.enabled(id)) << id;
+    EXPECT_TRUE(driver.visible(resetButtonId));
+    EXPECT_FALSE(driver.visible(busyLabelId));
+    EXPECT_EQ(driver.dialog.ballView().viewOffset, 1);
+    EXPECT_EQ(driver.sliderValue(), 1);
+    EXPECT_EQ(driver.dialog.ballView().cells, turnsOnly);
+    expectPictureOf(driver, turnsOnly, A_TLU);
+}
+
+TEST(SolveTest, FirstFlipTurnsTheViewAndLocksTheSlider)
+{
+    DialogDriver driver;
+    driver.enterBall(testBall);
+    driver.click(solveButtonId);
+    ASSERT_EQ(parseOp(driver.dialog.dialogState().solutionText, 0), A_TV3);
+    EXPECT_EQ(driver.dialog.ballView().viewOffset, 3);
+    EXPECT_EQ(driver.sliderValue(), 3);
+    EXPECT_FALSE(driver.enabled(viewSliderId));
+    expectPictureOf(driver, testBall, A_TV3);
+}
+
+TEST(SolveTest, SolvedBallGivesZeroSteps)
+{
+    DialogDriver driver;
+    BallState flipped; // a flip of the solved ball is solved too
+    flipped.performOp(A_TV2);
+    driver.enterBall(flipped.cells);
+    driver.click(solveButtonId);
+    EXPECT_EQ(driver.dialog.dialogState().mode, playbackMode);
+    EXPECT_EQ(driver.dialog.dialogState().stepCount, 0);
+    for (int id : {stepForwardButtonId, stepBackButtonId}) {
+        driver.click(id);
+        EXPECT_EQ(driver.dialog.dialogState().currentStep, 0);
+        EXPECT_TRUE(driver.enabled(viewSliderId));
+        expectPictureOf(driver, flipped.cells, A_NUL);
+    }
+}
+
+TEST(PlaybackTest, StepsThroughTheWholeSolutionWithTheViewRule)
+{
+    DialogDriver driver;
+    driver.enterBall(testBall);
+    driver.click(solveButtonId);
+    const DialogState& state = driver.dialog.dialogState();
+    const std::vector<BallState> states = driver.dialog.playbackStates();
+    const std::vector<int> views = driver.dialog.playbackViewOffsets();
+    const int steps = state.stepCount;
+    ASSERT_EQ(steps, 5);
+
+    // Forward to the end and one more, then back to the start and one more.
+    int expectedView = views[0];
+    std::vector<int> path;
+    for (int k = 1; k <= steps + 1; ++k)
+        path.push_back(std::min(k, steps));
+    for (int k = steps - 1; k >= -1; --k)
+        path.push_back(std::max(k, 0));
+    int previous = 0;
+    for (int step : path) {
+        SCOPED_TRACE(step);
+        driver.click(step > previous || (step == steps && previous == steps) ? stepForwardButtonId : stepBackButtonId);
+        previous = step;
+        ASSERT_EQ(state.currentStep, step);
+        const bool prescribed = step < steps && views[step] != noViewOffset;
+        if (prescribed)
+            expectedView = views[step];
+        EXPECT_EQ(driver.dialog.ballView().viewOffset, expectedView);
+        EXPECT_EQ(driver.enabled(viewSliderId), !prescribed);
+        if (prescribed) {
+            EXPECT_EQ(driver.sliderValue(), expectedView);
+        }
+        expectPictureOf(driver, states[step].cells, parseOp(state.solutionText, step));
+        for (int id : {1009, 1010, 1017})
+            EXPECT_FALSE(driver.enabled(id)) << id;
+    }
+    EXPECT_EQ(states.back().quality(), 168);
+}
+
+TEST(PlaybackTest, SliderTurnsTheViewWhileNoViewIsPrescribed)
+{
+    DialogDriver driver;
+    driver.enterBall(turnsOnly);
+    driver.click(solveButtonId);
+    driver.click(stepForwardButtonId);
+    driver.key(viewSliderId, Qt::Key_Home);
+    EXPECT_EQ(driver.dialog.ballView().viewOffset, 0);
+    driver.click(stepForwardButtonId);
+    EXPECT_EQ(driver.dialog.ballView().viewOffset, 0);
+    expectPictureOf(driver, driver.dialog.playbackStates()[2].cells, A_TLL);
+}
+
+TEST(PlaybackTest, ResetRestoresTheStartOfEntryMode)
+{
+    DialogDriver driver;
+    driver.enterBall(testBall);
+    driver.click(solveButtonId);
+    driver.clickTimes(stepForwardButtonId, 2);
+    driver.click(resetButtonId);
+    expectEntryStart(driver);
+    EXPECT_EQ(driver.cellPixel(0, 0), 0xFF0000u);
+    EXPECT_EQ(driver.cellPixel(0, 1), 0xFFFFFFu);
+    EXPECT_TRUE(driver.redArrows().empty());
+
+    // And a new ball can be entered and solved again.
+    driver.enterBall(turnsOnly);
+    driver.click(solveButtonId);
+    EXPECT_EQ(driver.dialog.dialogState().stepCount, 5);
+}
+
+TEST(PlaybackTest, EscapeEndsTheDialogInPlayback)
+{
+    DialogDriver driver;
+    driver.enterBall(turnsOnly);
+    driver.click(solveButtonId);
+    QTest::keyClick(&driver.dialog, Qt::Key_Escape);
+    EXPECT_FALSE(driver.dialog.isVisible());
+    EXPECT_EQ(driver.dialog.result(), IDCANCEL);
+}
+
+} // namespace
