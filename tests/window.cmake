@@ -19,3 +19,14 @@ if(TARGET globulon_ui)
         SOURCES ui_main_dialog_test.cpp ui_picture_test.cpp ui_entry_test.cpp ui_playback_test.cpp
         LIBS globulon_ui)
 endif()
+
+# End to end through a real X server: Xvfb, xdotool and ImageMagick's import.
+if(TARGET globulon)
+    add_executable(window_e2e_test e2e/window_e2e_test.cpp)
+    target_link_libraries(window_e2e_test PRIVATE globulon_ui GTest::gtest)
+    target_compile_definitions(window_e2e_test PRIVATE GLOBULON_WINDOW_BIN="$<TARGET_FILE:globulon>")
+    add_dependencies(window_e2e_test globulon)
+    add_test(NAME window_e2e COMMAND window_e2e_test)
+    set_tests_properties(window_e2e PROPERTIES LABELS "window;e2e" TIMEOUT 120
+        ENVIRONMENT "GLOBULON_E2E_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/e2e-shots")
+endif()

@@ -1,0 +1,345 @@
+// The real globulon binary under its own Xvfb, used as a person uses it: mouse clicks
+// through xdotool, screenshots through ImageMagick's import, checked at the pixels of
+// the cell seeds and arrows.
+#include "model/ball_state.h"
+#include "model/notation.h"
+#include "platform/dialog_units.h"
+#include "res/resource_ids.h"
+#include "res/resources.h"
+#include "solve/solve_configuration.h"
+#include "ui/ball_view.h"
+#include "ui/color_buttons.h"
+#include "ui/dialog_state.h"
+#include "ui/picture_colors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int pictureX = 8;
+constexpr int pictureY = 8;
+constexpr int waitMs = 15000;
+
+// Scrambled by A_TL1, A_TL1, A_TV2, A_TV3: three flips and two turns solve it.
+const char scrambled[] = "67034512456123126703457067034512";
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out;
+};
+
+Result run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+           int timeoutMs = waitMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Result result;
+    if (!process.waitForStarted(timeoutMs))
+        return result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    return result;
+}
+
+QPoint centreOf(int controlId)
+{
+    for (const platform::ControlTemplate& control : dialogTemplate(mainDialogId).controls)
+        if (control.id == controlId)
+            return platform::dialogUnitsToPixels(control.x, control.y, control.width, control.height).center();
+    return {};
+}
+
+QRect rectOf(int controlId)
+{
+    for (const platform::ControlTemplate& control : dialogTemplate(mainDialogId).controls)
+        if (control.id == controlId)
+            return platform::dialogUnitsToPixels(control.x, control.y, control.width, control.height);
+    return {};
+}
+
+// One X server of our own, on a display number it picks itself.
+class VirtualScreen {
+public:
+    VirtualScreen()
+    {
+        server_.setProgram(QStringLiteral("Xvfb"));
+        server_.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        server_.start();
+        if (!server_.waitForStarted(waitMs))
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray line;
+        while (!line.contains('\n') && timer.elapsed() < waitMs) {
+            server_.waitForReadyRead(200);
+            line += server_.readAllStandardOutput();
+        }
+        if (line.trimmed().isEmpty())
+            return;
+        display_ = QStringLiteral(":") + QString::fromLatin1(line.trimmed());
+        environment_ = QProcessEnvironment::systemEnvironment();
+        environment_.insert("DISPLAY", display_);
+        environment_.remove("WAYLAND_DISPLAY");
+        environment_.remove("QT_QPA_PLATFORM");
+    }
+
+    ~VirtualScreen()
+    {
+        server_.terminate();
+        if (!server_.waitForFinished(5000)) {
+            server_.kill();
+            server_.waitForFinished();
+        }
+    }
+
+    bool ready() const { return !display_.isEmpty(); }
+    const QProcessEnvironment& environment() const { return environment_; }
+
+private:
+    QProcess server_;
+    QString display_;
+    QProcessEnvironment environment_;
+};
+
+// The program's window, found by its title, with clicks and screenshots.
+class Window {
+public:
+    explicit Window(const QProcessEnvironment& environment) : environment_(environment)
+    {
+        const Result found = run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Globulon$"}, environment_);
+        id_ = QString::fromLatin1(found.out.trimmed().split('\n').value(0));
+    }
+
+    bool found() const { return !id_.isEmpty(); }
+
+    // Several clicks in one xdotool run, at client coordinates.
+    bool click(const std::vector<QPoint>& points)
+    {
+        QStringList arguments;
+        for (const QPoint& point : points)
+            arguments << "mousemove" << "--window" << id_ << QString::number(point.x()) << QString::number(point.y())
+                      << "click" << "1" << "sleep" << "0.01";
+        return run("xdotool", arguments, environment_).exitCode == 0;
+    }
+
+    bool key(const QString& name)
+    {
+        return run("xdotool", {"windowfocus", "--sync", id_, "key", name}, environment_).exitCode == 0;
+    }
+
+    QImage screenshot() const
+    {
+        const Result shot = run("import", {"-window", id_, "png:-"}, environment_);
+        return QImage::fromData(shot.out, "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    QProcessEnvironment environment_;
+    QString id_;
+};
+
+QRgb pictureAt(const QImage& shot, SeedPoint point)
+{
+    return shot.pixel(pictureX + point.x, pictureY + point.y) & 0xFFFFFF;
+}
+
+// What the picture must show: the visible cells of a position under a view, the
+// cursor marker in entry mode, and the arrows of the next move.
+struct Expected {
+    BallCells cells;
+    int viewOffset;
+    std::optional<QPoint> cursor; // row, column
+    BallOp nextMove = A_NUL;
+};
+
+std::string mismatch(const QImage& shot, const Expected& expected)
+{
+    if (shot.isNull())
+        return "no screenshot";
+    BallView view;
+    view.viewOffset = expected.viewOffset;
+    for (int row = 0; row < rowCount; ++row)
+        for (int column = 0; column < visibleColumnCount; ++column) {
+            QRgb want = toQRgb(displayColor(expected.cells[cellIndex(row, view.modelColumn(column))]));
+            if (expected.cursor && *expected.cursor == QPoint(row, column))
+                want = cursorFillColor;
+            const QRgb seen = pictureAt(shot, BallView::cellSeeds[row * visibleColumnCount + column]);
+            if (seen != want)
+                return "cell " + std::to_string(row) + "," + std::to_string(column) + ": "
+                       + QString::number(seen, 16).toStdString() + " instead of " + QString::number(want, 16).toStdString();
+        }
+    const int first = DialogState::firstArrow(expected.nextMove);
+    const int second = DialogState::secondArrow(expected.nextMove);
+    for (int arrow = 0; arrow < arrowCount; ++arrow) {
+        const QRgb want = arrow == first || arrow == second ? shownArrowColor : hiddenArrowColor;
+        if (pictureAt(shot, BallView::arrowSeeds[arrow]) != want)
+            return "arrow " + std::to_string(arrow);
+    }
+    return {};
+}
+
+// Takes screenshots until the picture shows what is expected; the last mismatch otherwise.
+std::string waitFor(const Window& window, const Expected& expected, QImage* shot = nullptr)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::string last;
+    do {
+        const QImage image = window.screenshot();
+        last = mismatch(image, expected);
+        if (last.empty()) {
+            if (shot)
+                *shot = image;
+            return {};
+        }
+        QThread::msleep(30);
+    } while (timer.elapsed() < waitMs);
+    return last;
+}
+
+void saveShot(const QImage& shot, const char* name)
+{
+    const QString folder = qEnvironmentVariable("GLOBULON_E2E_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        shot.save(folder + "/" + name);
+}
+
+QPoint colorButtonFor(BallColor code)
+{
+    for (int id = firstColorButtonId; id <= lastColorButtonId; ++id)
+        if (colorOfButton(id) == code)
+            return centreOf(id);
+    return {};
+}
+
+TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
+{
+    VirtualScreen screen;
+    ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
+
+    QProcess program;
+    program.setProcessEnvironment(screen.environment());
+    program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
+    ASSERT_TRUE(program.waitForStarted(waitMs));
+
+    Window window(screen.environment());
+    ASSERT_TRUE(window.found()) << "no window titled Globulon";
+
+    BallCells cells{};
+    for (int i = 0; i < cellCount; ++i)
+        cells[i] = scrambled[i] - '0';
+    BallCells empty;
+    empty.fill(notEntered);
+    ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "");
+
+    // The half in view (offset 4) cell by cell, then the slider four page steps to the
+    // left (offset 0), the cursor back to the start, and the other half.
+    const QPoint forward = centreOf(stepForwardButtonId);
+    const QPoint back = centreOf(stepBackButtonId);
+    BallCells entered = empty;
+    for (int offset : {4, 0}) {
+        std::vector<QPoint> clicks;
+        BallView view;
+        view.viewOffset = offset;
+        for (int row = 0; row < rowCount; ++row)
+            for (int column = 0; column < visibleColumnCount; ++column) {
+                const int index = cellIndex(row, view.modelColumn(column));
+                clicks.push_back(colorButtonFor(cells[index]));
+                clicks.push_back(forward);
+                entered[index] = cells[index];
+            }
+        ASSERT_TRUE(window.click(clicks));
+        ASSERT_EQ(waitFor(window, {entered, offset, QPoint(3, 3)}), "") << "entering at view " << offset;
+        if (offset == 4) {
+            const QRect slider = rectOf(viewSliderId);
+            const QPoint leftEnd(slider.left() + 6, slider.center().y());
+            ASSERT_TRUE(window.click({leftEnd, leftEnd, leftEnd, leftEnd}));
+            ASSERT_EQ(waitFor(window, {entered, 0, QPoint(3, 3)}), "") << "turning the view with the slider";
+            ASSERT_TRUE(window.click(std::vector<QPoint>(15, back)));
+            ASSERT_EQ(waitFor(window, {entered, 0, QPoint(0, 0)}), "") << "cursor back";
+        }
+    }
+    ASSERT_EQ(entered, cells);
+
+    // The same solve as the window's, for the expected pictures.
+    const SolutionPlayback solution = solveConfiguration(cells);
+    ASSERT_GT(solution.stepCount, 0);
+
+    ASSERT_TRUE(window.click({centreOf(solveButtonId)}));
+    int view = 0;
+    for (int step = 0; step <= solution.stepCount; ++step) {
+        SCOPED_TRACE(step);
+        if (step > 0) {
+            ASSERT_TRUE(window.click({forward}));
+        }
+        const int prescribed = step < solution.stepCount ? solution.stepViewOffsets[step] : noViewOffset;
+        if (prescribed != noViewOffset)
+            view = prescribed;
+        QImage shot;
+        const BallOp next = step < solution.stepCount ? parseOp(solution.solutionText, step) : A_NUL;
+        ASSERT_EQ(waitFor(window, {solution.stepStates[step].cells, view, std::nullopt, next}, &shot), "");
+        if (step == 0)
+            saveShot(shot, "after-solve.png");
+        if (step == solution.stepCount) {
+            saveShot(shot, "solved.png");
+            // Solved: each visible column shows one colour from top to bottom.
+            for (int column = 0; column < visibleColumnCount; ++column) {
+                for (int row = 1; row < rowCount; ++row) {
+                    EXPECT_EQ(pictureAt(shot, BallView::cellSeeds[row * 4 + column]),
+                              pictureAt(shot, BallView::cellSeeds[column]));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(solution.stepStates.back().quality(), 168);
+
+    ASSERT_TRUE(window.click({centreOf(resetButtonId)}));
+    ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "") << "after Reset";
+
+    ASSERT_TRUE(window.key("Escape"));
+    ASSERT_TRUE(program.waitForFinished(waitMs)) << "Escape did not end the program";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(WindowEndToEnd, WithoutADisplayItSaysSoAndEndsWithOne)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
+    ASSERT_TRUE(program.waitForFinished(waitMs));
+    EXPECT_EQ(program.exitCode(), 1);
+    const QByteArray error = program.readAllStandardError();
+    EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+    EXPECT_TRUE(error.contains("Anzeige")) << error.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
