@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test fuzz run bench clean
 
 all: build
 
@@ -16,8 +16,14 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# After the plain run: the same tests under the sanitizers, and a bounded run of each fuzzer.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) scripts/test-sanitized
+	JOBS=$(JOBS) scripts/run-fuzzers
+
+fuzz: deps
+	JOBS=$(JOBS) scripts/run-fuzzers --long
 
 run: build
 	@if [ -x $(BUILD)/ui/globulon ]; then $(BUILD)/ui/globulon; else $(BUILD)/cli/globulon-solve --help; fi
