@@ -41,3 +41,4 @@ set_tests_properties(desktop_entry_valid metainfo_valid man_page_globulon_solve 
     install_into_destdir debian_package
     PROPERTIES LABELS packaging)
 set_tests_properties(debian_package PROPERTIES TIMEOUT 900)
+set_tests_properties(man_page_globulon_solve man_page_globulon PROPERTIES SKIP_RETURN_CODE 77)

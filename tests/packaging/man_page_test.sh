@@ -4,6 +4,10 @@
 # Usage: man_page_test.sh PAGE [PROGRAM]
 set -eu
 page=$1
+if ! command -v groff > /dev/null; then
+    echo "groff is not installed (Debian package groff-base): skipped"
+    exit 77
+fi
 status=0
 warnings=$(groff -man -t -ww -z -K utf8 "$page" 2>&1) || status=1
 if [ -n "$warnings" ]; then
