@@ -11,12 +11,12 @@ namespace {
 
 constexpr int width = 426;
 constexpr int height = 258;
-// The picture is symmetric about these pixel columns and rows (x <-> 425 - x,
-// y <-> 257 - y); only the top left quarter is drawn and then mirrored.
+// Ball and arrows are symmetric (x <-> 425 - x, y <-> 257 - y): only the top left
+// quarter is drawn and then mirrored. Frame and logo are not.
 constexpr int lastX = width - 1;
 constexpr int lastY = height - 1;
 constexpr int quarterWidth = width / 2;   // columns 0..212
-constexpr int quarterHeight = height / 2;   // rows 0..128
+constexpr int quarterHeight = height / 2; // rows 0..128
 
 enum class Kind { Field, Cell, Arrow };
 
@@ -118,8 +118,8 @@ void drawFrame(QImage& image)
         }
 }
 
-// A small shaded globe with two parallels and a meridian, inside x 343..399,
-// y 174..232 and clear of arrows 6 and 7.
+// A small shaded globe with a grid, inside x 343..399, y 174..232 and clear of
+// arrows 6 and 7.
 void drawLogo(QImage& image)
 {
     const Point centre{372.0, 203.0};
@@ -141,7 +141,8 @@ void drawLogo(QImage& image)
             const double v = dy / radius;
             const double halfWidth = radius * rootOrZero(1.0 - v * v);
             const bool onMeridian = std::abs(std::abs(dx) - 0.45 * halfWidth) < 0.8 || std::abs(dx) < 0.8;
-            const bool onParallel = std::abs(std::abs(dy) - 10.0 - 2.0 * rootOrZero(1.0 - (dx / radius) * (dx / radius))) < 0.8 || std::abs(dy) < 0.8;
+            const double sag = 2.0 * rootOrZero(1.0 - (dx / radius) * (dx / radius));
+            const bool onParallel = std::abs(std::abs(dy) - 10.0 - sag) < 0.8 || std::abs(dy) < 0.8;
             if (onMeridian || onParallel)
                 colour = grid;
             if (r > radius - 1.6)
