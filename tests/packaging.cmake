@@ -14,7 +14,7 @@ foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI DPKG_DEB)
 endforeach()
 
 add_test(NAME desktop_entry_valid
-    COMMAND ${DESKTOP_FILE_VALIDATE} ${packaging_dir}/org.globulon.Globulon.desktop)
+    COMMAND ${DESKTOP_FILE_VALIDATE} ${packaging_dir}/globulon.desktop)
 # The metadata as installed, with the screenshot address filled in; --no-net keeps
 # the test off the network.
 add_test(NAME metainfo_valid

@@ -39,7 +39,7 @@ fi
 dpkg-deb -c "$deb" > "$work/contents"
 wanted="./usr/games/globulon-solve ./usr/share/man/man6/globulon-solve.6.gz"
 if [ "$with_window" = 1 ]; then
-    wanted="$wanted ./usr/games/globulon ./usr/share/applications/org.globulon.Globulon.desktop"
+    wanted="$wanted ./usr/games/globulon ./usr/share/applications/globulon.desktop"
     wanted="$wanted ./usr/share/metainfo/org.globulon.Globulon.metainfo.xml"
     wanted="$wanted ./usr/share/icons/hicolor/scalable/apps/globulon.svg"
 fi
