@@ -8,12 +8,12 @@ if(Qt6Gui_FOUND)
         LABELS artwork)
     target_compile_definitions(picture_contract_test PRIVATE GLOBULON_RES_DIR="${PROJECT_SOURCE_DIR}/res")
 
-    globulon_test(artwork_regeneration_test
-        SOURCES artwork_regeneration_test.cpp child_process.cpp
+    globulon_test(artwork_test
+        SOURCES artwork_regeneration_test.cpp artwork_files_test.cpp child_process.cpp
         LIBS Qt6::Gui
         LABELS artwork)
-    target_compile_definitions(artwork_regeneration_test PRIVATE
+    target_compile_definitions(artwork_test PRIVATE
         GLOBULON_RES_DIR="${PROJECT_SOURCE_DIR}/res"
         GLOBULON_ARTWORK_BIN="$<TARGET_FILE:globulon-artwork>")
-    add_dependencies(artwork_regeneration_test globulon-artwork)
+    add_dependencies(artwork_test globulon-artwork)
 endif()

@@ -1,0 +1,60 @@
+// The window loads these files by name and lays them out by size.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTransform>
+
+#include <string>
+
+namespace {
+
+QImage shipped(const std::string& name)
+{
+    return QImage(QString::fromStdString(std::string(GLOBULON_RES_DIR) + "/" + name));
+}
+
+} // namespace
+
+TEST(ArtworkFiles, HaveTheSizesTheWindowExpects)
+{
+    struct Case {
+        const char* file;
+        int width, height;
+    };
+    static constexpr Case cases[] = {
+        {"ball_picture.png", 426, 258},        {"arrow_left.png", 30, 20},
+        {"arrow_right.png", 30, 20},           {"about_picture.png", 220, 151},
+        {"icons/globulon-32.png", 32, 32},     {"icons/globulon-64.png", 64, 64},
+        {"icons/globulon-96.png", 96, 96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QImage image = shipped(c.file);
+        ASSERT_FALSE(image.isNull()) << "missing or unreadable";
+        EXPECT_EQ(image.width(), c.width);
+        EXPECT_EQ(image.height(), c.height);
+    }
+}
+
+TEST(ArtworkFiles, RightArrowIsTheLeftArrowMirrored)
+{
+    const QImage left = shipped("arrow_left.png").convertToFormat(QImage::Format_RGB32);
+    const QImage right = shipped("arrow_right.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(left.isNull());
+    EXPECT_TRUE(right == left.mirrored(true, false));
+    // Dark on light: the corners show the ground, the middle of the shaft the ink.
+    EXPECT_GT(qGray(left.pixel(0, 0)), 200);
+    EXPECT_LT(qGray(left.pixel(15, 10)), 100);
+}
+
+TEST(ArtworkFiles, IconHasATransparentGroundAndAnOpaqueBall)
+{
+    for (int size : {32, 64, 96}) {
+        SCOPED_TRACE(size);
+        const QImage icon = shipped("icons/globulon-" + std::to_string(size) + ".png")
+                                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    }
+}
