@@ -1,0 +1,193 @@
+// Long use of the window: many rounds of entering a ball, solving it, playing the solution
+// forwards and backwards, turning the slider and Reset, driven through the dialog's controls.
+// The process's memory must settle after the first rounds; the sanitized run adds the leak check.
+#include "res/resource_ids.h"
+#include "test_support.h"
+#include "ui/ball_view.h"
+#include "ui/color_buttons.h"
+#include "ui/main_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GLOBULON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLOBULON_ASAN 1
+#endif
+#endif
+#ifdef GLOBULON_ASAN
+// The sanitizer runtime's count of live heap bytes (declared here: not every compiler ships its header).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+#ifndef GLOBULON_SOAK_ROUNDS
+#define GLOBULON_SOAK_ROUNDS 1000
+#endif
+
+namespace {
+
+constexpr int rounds = GLOBULON_SOAK_ROUNDS;
+// Caches of Qt and of the allocator fill during the first rounds; growth counts after them.
+constexpr int warmUpRounds = rounds / 10;
+constexpr std::size_t heapMargin = 64 * 1024;
+constexpr std::size_t residentMargin = 2 * 1024 * 1024;
+
+// Balls the solver finishes in milliseconds: turns only, a flip first (the slider locks at
+// step 0), flips and turns, and one solved already (no steps at all).
+struct Ball {
+    const char* cells;
+    int steps;
+};
+constexpr Ball balls[] = {
+    {"12345670123456707012345670123456", 2},
+    {"07345621210734561073456221073456", 5},
+    {"40123765540123760123765401237654", 5},
+    {"41234765512340765123407650123076", 5},
+    {"67034512456123126703457067034512", 5},
+    {"01234567012345670123456701234567", 0},
+};
+
+// Bytes the program holds on the heap now.
+std::size_t liveHeapBytes()
+{
+#ifdef GLOBULON_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+std::size_t residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+class Soak {
+public:
+    Soak()
+    {
+        dialog->create();
+        dialog->show();
+        QApplication::processEvents();
+    }
+
+    void click(int id) { static_cast<QAbstractButton*>(dialog->item(id))->click(); }
+    void key(int id, Qt::Key key) { QTest::keyClick(dialog->item(id), key); }
+    const DialogState& state() const { return dialog->dialogState(); }
+
+    // Paints all 32 cells with the colour buttons: the half in view at the start, then the
+    // other half after turning the slider to its start.
+    void enterBall(const BallCells& cells)
+    {
+        for (int half = 0; half < 2; ++half) {
+            if (half == 1) {
+                key(viewSliderId, Qt::Key_Home);
+                for (int i = 0; i < 15; ++i)
+                    click(stepBackButtonId);
+            }
+            for (int row = 0; row < rowCount; ++row)
+                for (int column = 0; column < visibleColumnCount; ++column) {
+                    click(buttonFor(cells[cellIndex(row, dialog->ballView().modelColumn(column))]));
+                    click(stepForwardButtonId);
+                }
+        }
+    }
+
+    // One extra press at each end, as a user overshoots.
+    void playForwardsAndBackwards()
+    {
+        for (int i = 0; i <= state().stepCount; ++i)
+            click(stepForwardButtonId);
+        for (int i = 0; i <= state().stepCount; ++i)
+            click(stepBackButtonId);
+    }
+
+    // At the last step no view is prescribed, so the slider is free to turn end to end.
+    void turnSlider()
+    {
+        for (int i = 0; i < state().stepCount; ++i)
+            click(stepForwardButtonId);
+        key(viewSliderId, Qt::Key_Home);
+        for (int i = 0; i < 8; ++i)
+            key(viewSliderId, Qt::Key_Right);
+        key(viewSliderId, Qt::Key_PageUp);
+        key(viewSliderId, Qt::Key_End);
+    }
+
+private:
+    static int buttonFor(BallColor code)
+    {
+        for (int id = firstColorButtonId; id <= lastColorButtonId; ++id)
+            if (colorOfButton(id) == code)
+                return id;
+        return 0;
+    }
+
+    std::unique_ptr<MainDialog> dialog = std::make_unique<MainDialog>();
+};
+
+TEST(SoakTest, RoundsOfEntrySolvePlaybackAndResetKeepMemorySteady)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int argc = 1;
+    char name[] = "soak_test";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    Soak soak;
+
+    std::size_t heapAfterWarmUp = 0, residentAfterWarmUp = 0, heapPeak = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        const Ball& ball = balls[round % std::size(balls)];
+        soak.enterBall(cellsOf(ball.cells));
+        soak.click(solveButtonId);
+        ASSERT_EQ(soak.state().mode, playbackMode) << "round " << round;
+        ASSERT_EQ(soak.state().stepCount, ball.steps) << "round " << round;
+        soak.playForwardsAndBackwards();
+        ASSERT_EQ(soak.state().currentStep, 0) << "round " << round;
+        soak.turnSlider();
+        soak.click(resetButtonId);
+        ASSERT_EQ(soak.state().mode, entryMode) << "round " << round;
+        QApplication::processEvents();
+
+        if (round == warmUpRounds) {
+            heapAfterWarmUp = liveHeapBytes();
+            residentAfterWarmUp = residentBytes();
+        }
+        if (round > warmUpRounds)
+            heapPeak = std::max(heapPeak, liveHeapBytes());
+    }
+    const std::size_t heapAtEnd = liveHeapBytes();
+    const std::size_t residentAtEnd = residentBytes();
+    std::printf("soak: %d rounds; live heap after round %d: %zu bytes, at the end: %zu, highest after warm-up: %zu; "
+                "resident after round %d: %zu bytes, at the end: %zu\n",
+                rounds, warmUpRounds, heapAfterWarmUp, heapAtEnd, heapPeak, warmUpRounds, residentAfterWarmUp,
+                residentAtEnd);
+
+    EXPECT_LE(heapPeak, heapAfterWarmUp + heapMargin);
+    EXPECT_LE(heapAtEnd, heapAfterWarmUp + heapMargin);
+#ifndef GLOBULON_ASAN
+    // The sanitizer's quarantine holds freed memory back, so only its heap count is a measure.
+    EXPECT_LE(residentAtEnd, residentAfterWarmUp + residentMargin);
+#endif
+}
+
+} // namespace
