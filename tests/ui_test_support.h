@@ -6,22 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdlib>
 #include <functional>
 
-// The one application object of a window test binary, on Qt's offscreen platform.
-inline QApplication& testApplication()
-{
-    static int argc = 1;
-    static char name[] = "window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static QApplication instance(argc, argv);
-        return &instance;
-    }();
-    return *application;
-}
+// The application object that ui_test_main.cpp makes for every window test.
+inline QApplication& testApplication() { return *qApp; }
 
 // Calls answer with the first popup menu or modal window other than owner that comes up, from
 // inside its own event loop; lives as long as the test needs the answer.

@@ -5,8 +5,8 @@ if(TARGET globulon_ui)
     # Like globulon_test, with Qt's offscreen platform in each test's environment.
     function(globulon_window_test name)
         cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-        add_executable(${name} ${ARG_SOURCES})
-        target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test GTest::gtest GTest::gtest_main)
+        add_executable(${name} ${ARG_SOURCES} ui_test_main.cpp)
+        target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test GTest::gtest)
         target_compile_definitions(${name} PRIVATE GLOBULON_TEST_DATA="${GLOBULON_TEST_DATA}")
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
             PROPERTIES LABELS window ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
