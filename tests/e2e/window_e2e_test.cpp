@@ -122,9 +122,9 @@ private:
 // The program's window, found by its title, with clicks and screenshots.
 class Window {
 public:
-    explicit Window(const QProcessEnvironment& environment) : environment_(environment)
+    Window(const QProcessEnvironment& environment, const QString& title) : environment_(environment), title_(title)
     {
-        const Result found = run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Globulon$"}, environment_);
+        const Result found = run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, environment_);
         id_ = QString::fromLatin1(found.out.trimmed().split('\n').value(0));
     }
 
@@ -140,9 +140,26 @@ public:
         return run("xdotool", arguments, environment_).exitCode == 0;
     }
 
+    bool rightClick(QPoint point)
+    {
+        return run("xdotool", {"mousemove", "--window", id_, QString::number(point.x()), QString::number(point.y()),
+                               "click", "3"}, environment_).exitCode == 0;
+    }
+
+    // Keys to the focused window, which may be a popup of this one.
+    bool keys(const QStringList& names)
+    {
+        return run("xdotool", QStringList{"key", "--delay", "50"} + names, environment_).exitCode == 0;
+    }
+
     bool key(const QString& name)
     {
         return run("xdotool", {"windowfocus", "--sync", id_, "key", name}, environment_).exitCode == 0;
+    }
+
+    bool gone() const
+    {
+        return run("xdotool", {"search", "--onlyvisible", "--name", "^" + title_ + "$"}, environment_).out.isEmpty();
     }
 
     QImage screenshot() const
@@ -153,6 +170,7 @@ public:
 
 private:
     QProcessEnvironment environment_;
+    QString title_;
     QString id_;
 };
 
@@ -240,7 +258,7 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
     program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
     ASSERT_TRUE(program.waitForStarted(waitMs));
 
-    Window window(screen.environment());
+    Window window(screen.environment(), "Globulon");
     ASSERT_TRUE(window.found()) << "no window titled Globulon";
 
     BallCells cells{};
@@ -313,6 +331,24 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
 
     ASSERT_TRUE(window.click({centreOf(resetButtonId)}));
     ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "") << "after Reset";
+
+    // The system menu on a right-click on the dialog's background; its last item opens
+    // the about box, whose default button "OK" closes it again.
+    ASSERT_TRUE(window.rightClick(QPoint(450, 290)));
+    QThread::msleep(300);
+    ASSERT_TRUE(window.keys({"Up", "Return"}));
+    Window about(screen.environment(), "Info über Globulon");
+    ASSERT_TRUE(about.found()) << "no about box";
+    const QImage aboutShot = about.screenshot();
+    saveShot(aboutShot, "about.png");
+    EXPECT_EQ(aboutShot.size(), QSize(platform::dialogUnitsToPixelsX(330), platform::dialogUnitsToPixelsY(109)));
+    ASSERT_TRUE(about.key("Return"));
+    QElapsedTimer closing;
+    closing.start();
+    while (!about.gone() && closing.elapsed() < waitMs)
+        QThread::msleep(50);
+    EXPECT_TRUE(about.gone()) << "the about box stays open";
+    ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "") << "after the about box";
 
     ASSERT_TRUE(window.key("Escape"));
     ASSERT_TRUE(program.waitForFinished(waitMs)) << "Escape did not end the program";
