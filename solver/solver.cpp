@@ -10,10 +10,14 @@
 
 namespace {
 
-// 2^20 entries of 20 bytes; a pass that needs the table fills it in well under a second.
-constexpr int tableBits = 20;
-// Below this depth bound the table saves nothing.
-constexpr int tableLimit = 3;
+// The table grows with the depth bound: a deep pass finds more transpositions, and a
+// large table costs a shallow solve more to zero than it saves (about 1 ms per MB).
+int tableBitsFor(int limit)
+{
+    if (limit < 3)
+        return 0;
+    return limit < 5 ? 14 : limit < 7 ? 17 : 20;
+}
 // Levels at which the walk tells the observer how far it got: often enough for a
 // status line, rare enough to cost nothing.
 constexpr int publishDepth = 3;
@@ -43,11 +47,12 @@ void Solver::walkFast(int limit)
     if (solved)
         return;
     try {
-        if (limit >= tableLimit && !table_)
-            table_ = std::make_unique<TranspositionTable>(tableBits);
+        const int bits = tableBitsFor(limit);
+        if (bits > (table_ ? table_->bits() : 0))
+            table_ = std::make_unique<TranspositionTable>(bits);
         else if (table_ && bestQuality < tableBest_)
             table_->clear();
-        FastWalk walk(*this, limit >= tableLimit ? table_.get() : nullptr, limit);
+        FastWalk walk(*this, bits > 0 ? table_.get() : nullptr, limit);
         walk.run();
         movesTried += walk.movesTried();
         tableBest_ = bestQuality;

@@ -10,8 +10,9 @@
 // levels walked below. A slot holds one entry; a newer one replaces it.
 class TranspositionTable {
 public:
-    // 2^bits slots, allocated here and only here.
+    // 2^bits slots, allocated and zeroed here and only here.
     explicit TranspositionTable(int bits);
+    int bits() const { return bits_; }
 
     // True when the subtree of (ball, lastOp) was finished with at least levels levels below.
     bool covers(const PackedBall& ball, BallOp lastOp, int levels) const;
@@ -29,4 +30,5 @@ private:
 
     std::vector<Entry> entries_;
     std::size_t mask_;
+    int bits_;
 };
