@@ -8,8 +8,8 @@
 
 namespace {
 
-// The plain walk tries about 12 million moves a second; heavier cases belong to the benchmarks.
-constexpr unsigned long long maxMovesInTests = 30'000'000;
+// The heaviest fixture (2.5e10 moves for the reference walk) is solved by the long tests.
+constexpr unsigned long long maxMovesInTests = 1'000'000'000;
 
 bool isSolvedBall(const BallCells& cells)
 {
@@ -64,7 +64,7 @@ TEST(SolveConfigurationTest, FixtureSolutions)
         expectConsistentPlayback(cells, playback);
         ++solvedCases;
     }
-    EXPECT_GE(solvedCases, 7);
+    EXPECT_EQ(solvedCases, 10);
 }
 
 TEST(SolveConfigurationTest, AlreadySolved)

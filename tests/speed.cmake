@@ -3,3 +3,7 @@
 globulon_test(fast_walk_test
     SOURCES fast_walk_test.cpp
     LIBS globulon_solve)
+globulon_test(fast_walk_compare_test
+    SOURCES fast_walk_compare_test.cpp
+    LIBS globulon_solve
+    LABELS long)
