@@ -12,13 +12,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -81,18 +81,14 @@ std::size_t residentBytes()
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-class Soak {
+// Drives the dialog as a user does, through its controls.
+class User {
 public:
-    Soak()
-    {
-        dialog->create();
-        dialog->show();
-        QApplication::processEvents();
-    }
+    explicit User(MainDialog& dialog) : dialog(dialog) {}
 
-    void click(int id) { static_cast<QAbstractButton*>(dialog->item(id))->click(); }
-    void key(int id, Qt::Key key) { QTest::keyClick(dialog->item(id), key); }
-    const DialogState& state() const { return dialog->dialogState(); }
+    void click(int id) { static_cast<QAbstractButton*>(dialog.item(id))->click(); }
+    void key(int id, Qt::Key key) { QTest::keyClick(dialog.item(id), key); }
+    const DialogState& state() const { return dialog.dialogState(); }
 
     // Paints all 32 cells with the colour buttons: the half in view at the start, then the
     // other half after turning the slider to its start.
@@ -106,7 +102,7 @@ public:
             }
             for (int row = 0; row < rowCount; ++row)
                 for (int column = 0; column < visibleColumnCount; ++column) {
-                    click(buttonFor(cells[cellIndex(row, dialog->ballView().modelColumn(column))]));
+                    click(buttonFor(cells[cellIndex(row, dialog.ballView().modelColumn(column))]));
                     click(stepForwardButtonId);
                 }
         }
@@ -142,8 +138,42 @@ private:
         return 0;
     }
 
-    std::unique_ptr<MainDialog> dialog = std::make_unique<MainDialog>();
+    MainDialog& dialog;
 };
+
+struct MemoryFigures {
+    std::size_t heapAfterWarmUp = 0;
+    std::size_t heapPeak = 0; // after the warm-up
+    std::size_t heapAtEnd = 0;
+    std::size_t residentAfterWarmUp = 0;
+    std::size_t residentAtEnd = 0;
+};
+
+void playRounds(User& user, MemoryFigures& figures)
+{
+    for (int round = 1; round <= rounds; ++round) {
+        const Ball& ball = balls[round % std::size(balls)];
+        user.enterBall(cellsOf(ball.cells));
+        user.click(solveButtonId);
+        ASSERT_EQ(user.state().mode, playbackMode) << "round " << round;
+        ASSERT_EQ(user.state().stepCount, ball.steps) << "round " << round;
+        user.playForwardsAndBackwards();
+        ASSERT_EQ(user.state().currentStep, 0) << "round " << round;
+        user.turnSlider();
+        user.click(resetButtonId);
+        ASSERT_EQ(user.state().mode, entryMode) << "round " << round;
+        QApplication::processEvents();
+
+        if (round == warmUpRounds) {
+            figures.heapAfterWarmUp = liveHeapBytes();
+            figures.residentAfterWarmUp = residentBytes();
+        }
+        if (round > warmUpRounds)
+            figures.heapPeak = std::max(figures.heapPeak, liveHeapBytes());
+    }
+    figures.heapAtEnd = liveHeapBytes();
+    figures.residentAtEnd = residentBytes();
+}
 
 TEST(SoakTest, RoundsOfEntrySolvePlaybackAndResetKeepMemorySteady)
 {
@@ -152,41 +182,28 @@ TEST(SoakTest, RoundsOfEntrySolvePlaybackAndResetKeepMemorySteady)
     char name[] = "soak_test";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
-    Soak soak;
 
-    std::size_t heapAfterWarmUp = 0, residentAfterWarmUp = 0, heapPeak = 0;
-    for (int round = 1; round <= rounds; ++round) {
-        const Ball& ball = balls[round % std::size(balls)];
-        soak.enterBall(cellsOf(ball.cells));
-        soak.click(solveButtonId);
-        ASSERT_EQ(soak.state().mode, playbackMode) << "round " << round;
-        ASSERT_EQ(soak.state().stepCount, ball.steps) << "round " << round;
-        soak.playForwardsAndBackwards();
-        ASSERT_EQ(soak.state().currentStep, 0) << "round " << round;
-        soak.turnSlider();
-        soak.click(resetButtonId);
-        ASSERT_EQ(soak.state().mode, entryMode) << "round " << round;
-        QApplication::processEvents();
+    // Modal, as the program runs it: the rounds play inside the dialog's own event loop.
+    MainDialog dialog;
+    User user(dialog);
+    MemoryFigures figures;
+    QTimer::singleShot(0, &dialog, [&] {
+        playRounds(user, figures);
+        dialog.endDialog(quitButtonId);
+    });
+    dialog.doModal();
+    if (HasFatalFailure())
+        return;
 
-        if (round == warmUpRounds) {
-            heapAfterWarmUp = liveHeapBytes();
-            residentAfterWarmUp = residentBytes();
-        }
-        if (round > warmUpRounds)
-            heapPeak = std::max(heapPeak, liveHeapBytes());
-    }
-    const std::size_t heapAtEnd = liveHeapBytes();
-    const std::size_t residentAtEnd = residentBytes();
     std::printf("soak: %d rounds; live heap after round %d: %zu bytes, at the end: %zu, highest after warm-up: %zu; "
                 "resident after round %d: %zu bytes, at the end: %zu\n",
-                rounds, warmUpRounds, heapAfterWarmUp, heapAtEnd, heapPeak, warmUpRounds, residentAfterWarmUp,
-                residentAtEnd);
-
-    EXPECT_LE(heapPeak, heapAfterWarmUp + heapMargin);
-    EXPECT_LE(heapAtEnd, heapAfterWarmUp + heapMargin);
+                rounds, warmUpRounds, figures.heapAfterWarmUp, figures.heapAtEnd, figures.heapPeak, warmUpRounds,
+                figures.residentAfterWarmUp, figures.residentAtEnd);
+    EXPECT_LE(figures.heapPeak, figures.heapAfterWarmUp + heapMargin);
+    EXPECT_LE(figures.heapAtEnd, figures.heapAfterWarmUp + heapMargin);
 #ifndef GLOBULON_ASAN
     // The sanitizer's quarantine holds freed memory back, so only its heap count is a measure.
-    EXPECT_LE(residentAtEnd, residentAfterWarmUp + residentMargin);
+    EXPECT_LE(figures.residentAtEnd, figures.residentAfterWarmUp + residentMargin);
 #endif
 }
 
