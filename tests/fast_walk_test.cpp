@@ -110,8 +110,8 @@ TEST(ReachBoundTest, NeverRulesOutWhatTheWalkCouldRecord)
                 if (outOfReach(ball, moves, best)) {
                     EXPECT_TRUE(dead);
                 }
-                // Two moves are bounded exactly, unless all pairs come within reach from fewer.
-                if (moves == 2 && (pairCount(ball) == 16 || !allPairsReachable)) {
+                // The bound is exact, unless all pairs come within reach from fewer.
+                if (pairCount(ball) == 16 || !allPairsReachable) {
                     EXPECT_EQ(outOfReach(ball, moves, best), dead);
                 }
             }
