@@ -1,5 +1,6 @@
 // globulon-solve end to end, as a script would run it.
 #include "child_process.h"
+#include "fuzz/utf8_check.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,14 @@ TEST(CliTest, InvalidCountsNameEachWrongColour)
               "Farbe 6 (hgr): 3 in den Polreihen 0 und 3, 1 in den Äquatorreihen 1 und 2; je 2 erforderlich.\n");
 }
 
+// Each kind of bad input gets the whole of its message: what is wrong, where, and what is
+// expected; nothing on standard output, exit status 2.
 TEST(CliTest, BadInputAndBadOptions)
 {
+    const std::string usage = "Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]\n"
+                              "        globulon-solve --help | --version\n";
+    const std::string separators = ": erlaubt sind die Farbcodes 0 bis 7, getrennt höchstens durch "
+                                   "Leerzeichen, \"/\" oder \",\".\n";
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -73,21 +80,60 @@ TEST(CliTest, BadInputAndBadOptions)
         std::string message;
     };
     const Case cases[] = {
-        {"empty stdin", {}, "", "Keine Konfiguration angegeben (Standardeingabe)"},
-        {"too few", {"0123"}, "", "Zu wenige Farbcodes (Argument): 4 statt 32."},
-        {"letters", {"0123abc"}, "", "Ungültiges Zeichen 'a' an Stelle 5 (Argument)"},
-        {"megabytes on stdin", {}, std::string(8 << 20, '0'), "Zu viele Farbcodes"},
-        {"endless blanks", {"-"}, std::string(4 << 20, ' '), "Eingabe zu lang"},
-        {"unknown option", {"--fast"}, "", "unbekannte Option --fast\nAufruf: globulon-solve"},
-        {"dash with config", {"-", "0123"}, "", "schließen einander aus"},
+        {"empty stdin", {}, "", "Keine Konfiguration angegeben (Standardeingabe): erwartet werden 32 Farbcodes 0 bis 7.\n"},
+        {"empty argument", {""}, "", "Keine Konfiguration angegeben (Argument): erwartet werden 32 Farbcodes 0 bis 7.\n"},
+        {"only separators", {" / , "}, "", "Keine Konfiguration angegeben (Argument): erwartet werden 32 Farbcodes 0 bis 7.\n"},
+        {"too few", {"0123"}, "", "Zu wenige Farbcodes (Argument): 4 statt 32.\n"},
+        {"too few on stdin", {"-"}, "0123 4567\n", "Zu wenige Farbcodes (Standardeingabe): 8 statt 32.\n"},
+        {"too many", {shortScramble, "5"}, "",
+         "Zu viele Farbcodes: ein 33. Code an Stelle 34 (Argument); erwartet werden genau 32.\n"},
+        {"megabytes on stdin", {}, std::string(8 << 20, '0'),
+         "Zu viele Farbcodes: ein 33. Code an Stelle 33 (Standardeingabe); erwartet werden genau 32.\n"},
+        {"code 8", {"01234568"}, "",
+         "Ungültiger Farbcode '8' an Stelle 8 (Argument): erlaubt sind nur die Farbcodes 0 bis 7.\n"},
+        {"code 9 on stdin", {}, "0123/9",
+         "Ungültiger Farbcode '9' an Stelle 6 (Standardeingabe): erlaubt sind nur die Farbcodes 0 bis 7.\n"},
+        {"letters", {"0123abc"}, "", "Ungültiges Zeichen 'a' an Stelle 5 (Argument)" + separators},
+        {"place counts across arguments", {"0123", "x"}, "", "Ungültiges Zeichen 'x' an Stelle 6 (Argument)" + separators},
+        {"negative number after --", {"--", "-1"}, "", "Ungültiges Zeichen '-' an Stelle 1 (Argument)" + separators},
+        {"semicolon", {"0123;4567"}, "", "Ungültiges Zeichen ';' an Stelle 5 (Argument)" + separators},
+        {"umlaut", {"0123ä"}, "", "Ungültiges Zeichen (Byte 0xC3) an Stelle 5 (Argument)" + separators},
+        {"control byte on stdin", {"-"}, std::string("0\x01", 2),
+         "Ungültiges Zeichen (Byte 0x01) an Stelle 2 (Standardeingabe)" + separators},
+        {"endless blanks", {"-"}, std::string(4 << 20, ' '),
+         "Eingabe zu lang: mehr als 65536 Zeichen (Standardeingabe); erwartet werden 32 Farbcodes 0 bis 7.\n"},
+        {"huge argument", {std::string(100000, ',')}, "",
+         "Eingabe zu lang: mehr als 65536 Zeichen (Argument); erwartet werden 32 Farbcodes 0 bis 7.\n"},
+        {"unknown option", {"--fast"}, "", "unbekannte Option --fast\n" + usage},
+        {"option with a value", {"--table=yes", shortScramble}, "", "unbekannte Option --table=yes\n" + usage},
+        {"negative number", {"-1"}, "", "unbekannte Option -1\n" + usage},
+        {"dash with config", {"-", "0123"}, "", "\"-\" und eine Konfiguration im Aufruf schließen einander aus\n" + usage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ChildResult result = runChild(solveBin, c.args, c.input);
         EXPECT_EQ(result.exitStatus, 2);
         EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.err, "globulon-solve: " + c.message);
+        EXPECT_TRUE(isValidUtf8(result.err));
     }
+}
+
+// Colours 0 to 3 only in the polar rows, 4 to 7 only in the equatorial rows: every colour is named.
+TEST(CliTest, InvalidCountsOfEveryColour)
+{
+    const ChildResult result = runChild(solveBin, {"00112233445566774455667700112233"});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, "");
+    std::string expected = "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!\n";
+    const char* names[] = {"glb", "org", "rot", "lil", "hbl", "dbl", "hgr", "dgr"};
+    for (int color = 0; color < 8; ++color) {
+        const bool polar = color < 4;
+        expected += "Farbe " + std::to_string(color) + " (" + names[color] + "): " + (polar ? "4" : "0")
+                    + " in den Polreihen 0 und 3, " + (polar ? "0" : "4")
+                    + " in den Äquatorreihen 1 und 2; je 2 erforderlich.\n";
+    }
+    EXPECT_EQ(result.err, expected);
 }
 
 TEST(CliTest, HelpAndVersion)
