@@ -30,7 +30,7 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* owner)
 
 Dialog::~Dialog() = default;
 
-void Dialog::create()
+void Dialog::createWindow()
 {
     if (created_)
         return;
@@ -59,7 +59,7 @@ void Dialog::create()
 
 int Dialog::doModal()
 {
-    create();
+    createWindow();
     return exec();
 }
 

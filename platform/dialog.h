@@ -29,7 +29,7 @@ public:
     ~Dialog() override;
 
     // Creates the controls and runs OnInitDialog, once; doModal does this itself.
-    void create();
+    void createWindow();
     // Shows the dialog modally in a nested event loop; returns the endDialog result.
     int doModal();
     void endDialog(int result);

@@ -73,7 +73,7 @@ protected:
 
     void SetUp() override
     {
-        dialog.create();
+        dialog.createWindow();
         dialog.show();
         QApplication::processEvents();
     }
@@ -155,7 +155,7 @@ TEST(DialogEndTest, EnterEscapeAndTheCloseBoxEndTheDialog)
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
         SampleDialog dialog;
-        dialog.create();
+        dialog.createWindow();
         dialog.show();
         QApplication::processEvents();
         c.act(dialog);

@@ -18,7 +18,7 @@ class DialogDriver {
 public:
     DialogDriver() : owned_((testApplication(), std::make_unique<MainDialog>())), dialog(*owned_)
     {
-        dialog.create();
+        dialog.createWindow();
         dialog.show();
         QApplication::processEvents();
         dialog.repaintNow();
