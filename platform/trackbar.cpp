@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // The keys that step the slider, with the action each one takes. Up and Page Up lower
-// the position, as on the desktop the dialogs come from.
+// the position like Left does, whatever Qt's own slider would do with them.
 struct KeyAction {
     int key;
     QAbstractSlider::SliderAction action;
