@@ -12,8 +12,8 @@ namespace {
 // Levels at which the walk tells the observer how far it got.
 constexpr int publishDepth = 3;
 // Subtrees with at least this many levels below them go through the table: below
-// that a lookup costs more than the walk it could save.
-constexpr int tableLevels = 3;
+// that a lookup (a cache miss) costs more than the bounds and the walk it could save.
+constexpr int tableLevels = 4;
 
 constexpr std::uint32_t allMoves = 0x1FFFEu; // bits 1 to 16
 

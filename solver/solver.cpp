@@ -10,13 +10,12 @@
 
 namespace {
 
-// The table grows with the depth bound: a deep pass finds more transpositions, and a
-// large table costs a shallow solve more to zero than it saves (about 1 ms per MB).
+// The table grows with the depth bound: a deep pass finds more transpositions, while a
+// table that a shallow pass cannot fill costs more to zero and to miss in the cache than
+// it saves. Passes up to depth bound 4 (most of them) go without. Sizes as measured.
 int tableBitsFor(int limit)
 {
-    if (limit < 3)
-        return 0;
-    return limit < 5 ? 14 : limit < 7 ? 17 : 20;
+    return limit < 5 ? 0 : limit < 7 ? 15 : 17;
 }
 // Levels at which the walk tells the observer how far it got: often enough for a
 // status line, rare enough to cost nothing.
