@@ -99,7 +99,8 @@ void FastWalk::expand(const Node& node, int depth, std::uint32_t only)
 // subtree of P·a·b differs from it only by its first moves, which are filtered by b
 // instead of a: the children by moves refused after a but not after b are the only
 // part it does not share, and the slot P·a·b itself is dead. It does not matter
-// whether P·b was walked or left out: either way its subtree is dead.
+// whether P·b was walked, left out by a bound or the table, or passed over because P
+// itself was walked only in part by this rule: in every case its subtree is dead.
 // Returns the moves to walk below node·op: all of them, or that difference.
 std::uint32_t FastWalk::movesLeftByCommuting(const Node& node, BallOp op) const
 {
@@ -116,10 +117,11 @@ std::uint32_t FastWalk::movesLeftByCommuting(const Node& node, BallOp op) const
     return refusedAfterMove[a] & ~refusedAfterMove[b];
 }
 
-// The improvement and solved tests of an accepted slot; true when the walk ends here.
-// Once solved is set, bestQuality is 167 or more (the slot of 168 was recorded, or its
-// parent is recorded right after this level returns), so no later slot can be recorded
-// and the plain walk's remaining moves change nothing.
+// The improvement and solved tests of an accepted slot, also after solved was set below
+// it (a refused child of a slot of 168 stops the walk before that slot is recorded);
+// true when the walk ends here. After this test of the slot of 168, or of the parent of
+// the refused slot, bestQuality is 167 or more, so the moves the plain walk still tries
+// on its way back (without descending) can record nothing: they are left out.
 bool FastWalk::tryChild(const PackedBall& child, int quality, BallOp op, int depth)
 {
     if (isRecordable(quality, solver_.bestQuality))

@@ -213,19 +213,40 @@ TEST(FastWalkTest, FirstPassesOfRandomConfigurations)
     }
 }
 
+TEST(FastWalkTest, CellsOfAnyCodeFromZeroTo15)
+{
+    // Callers other than the solve procedure may hand over any cells; the rules hold for all.
+    std::mt19937_64 random(28);
+    for (int trial = 0; trial < 4; ++trial) {
+        const BallCells cells = randomNibbleCells(random);
+        SCOPED_TRACE(digitsOf(cells));
+        SolverTwins twins(startOf(cells));
+        twins.solveInStep(3'000'000, 5);
+        if (testing::Test::HasFailure())
+            return;
+    }
+}
+
 TEST(FastWalkTest, CallerChangesBestQualityBetweenPasses)
 {
-    // Subtrees the table remembers are dead only while bestQuality has not fallen.
+    // Subtrees the table remembers are dead only while bestQuality has not fallen. Depth
+    // bound 6 uses the table; all pairs matched keep the reference at eight moves a level.
     std::mt19937_64 random(25);
-    const BallCells cells = randomValidCells(random);
-    SolverTwins twins(startOf(cells));
-    twins.walk(4);
-    const int rootQuality = startOf(cells).quality();
-    for (int best : {rootQuality, rootQuality + 40, 150, 160, rootQuality}) {
-        SCOPED_TRACE("bestQuality set to " + std::to_string(best));
-        twins.fast().bestQuality = best;
-        twins.reference().bestQuality = best;
-        twins.walk(4);
+    struct Case {
+        BallCells cells;
+        int limit;
+    };
+    for (const Case& c : {Case{randomValidCells(random), 4}, Case{allPairsCells(random), 6}}) {
+        SCOPED_TRACE(digitsOf(c.cells));
+        SolverTwins twins(startOf(c.cells));
+        twins.walk(c.limit);
+        const int rootQuality = startOf(c.cells).quality();
+        for (int best : {rootQuality, rootQuality + 2, 150, 160, 164, rootQuality}) {
+            SCOPED_TRACE("bestQuality set to " + std::to_string(best));
+            twins.fast().bestQuality = best;
+            twins.reference().bestQuality = best;
+            twins.walk(c.limit);
+        }
     }
 }
 
