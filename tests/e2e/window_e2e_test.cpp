@@ -285,8 +285,10 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
                 entered[index] = cells[index];
             }
         ASSERT_TRUE(window.click(clicks));
-        ASSERT_EQ(waitFor(window, {entered, offset, QPoint(3, 3)}), "") << "entering at view " << offset;
+        QImage shot;
+        ASSERT_EQ(waitFor(window, {entered, offset, QPoint(3, 3)}, &shot), "") << "entering at view " << offset;
         if (offset == 4) {
+            saveShot(shot, "entry.png");
             const QRect slider = rectOf(viewSliderId);
             const QPoint leftEnd(slider.left() + 6, slider.center().y());
             ASSERT_TRUE(window.click({leftEnd, leftEnd, leftEnd, leftEnd}));
