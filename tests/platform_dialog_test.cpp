@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -221,6 +223,24 @@ TEST_F(DialogLayerTest, TrackbarMouseDragAndPageClicks)
     EXPECT_EQ(dialog.scrolls[0], (Notification{TB_PAGEDOWN, 5, 11}));
     EXPECT_EQ(dialog.scrolls[1].code, TB_ENDTRACK);
     EXPECT_EQ(slider->value(), 5);
+
+    // Dragging the thumb to the right end tracks, then reports the position on release.
+    dialog.scrolls.clear();
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = option.sliderValue = slider->value();
+    const QPoint thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(slider, QPoint(slider->width() - 1, thumb.y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 1, thumb.y()));
+    ASSERT_GE(dialog.scrolls.size(), 3u);
+    EXPECT_EQ(dialog.scrolls[0].code, TB_THUMBTRACK);
+    EXPECT_EQ(dialog.scrolls[dialog.scrolls.size() - 2], (Notification{TB_THUMBPOSITION, 8, 11}));
+    EXPECT_EQ(dialog.scrolls.back(), (Notification{TB_ENDTRACK, 8, 11}));
+    EXPECT_EQ(slider->value(), 8);
 }
 
 TEST_F(DialogLayerTest, SystemMenuDeliversItsItemsAsSystemCommands)
