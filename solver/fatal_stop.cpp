@@ -11,7 +11,7 @@ void waitForKeyPress()
 {
     if (!isatty(STDIN_FILENO))
         return;
-    std::cerr << "Drücken Sie eine beliebige Taste . . ." << std::flush;
+    // Raw mode before the prompt: whoever sees the prompt may press the key at once.
     termios saved{};
     const bool haveTerminal = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (haveTerminal) {
@@ -21,6 +21,7 @@ void waitForKeyPress()
         raw.c_cc[VTIME] = 0;
         tcsetattr(STDIN_FILENO, TCSANOW, &raw);
     }
+    std::cerr << "Drücken Sie eine beliebige Taste . . ." << std::flush;
     char key = 0;
     [[maybe_unused]] const ssize_t got = read(STDIN_FILENO, &key, 1);
     if (haveTerminal)
