@@ -248,3 +248,20 @@ TEST(MainDialogTest, BusyLabelIsWhiteOnRed)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MainDialogTest, MinimisedItPaintsTheCentredIconAndNoPicture)
+{
+    DialogDriver driver;
+    driver.dialog.showMinimized();
+    ASSERT_TRUE(driver.dialog.isIconic());
+    const QImage client = driver.dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage icon = driver.dialog.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint corner((client.width() - 32 + 1) / 2, (client.height() - 32 + 1) / 2);
+    EXPECT_EQ(client.pixel(corner + QPoint(16, 16)), icon.pixel(16, 16));
+    // Where the cursor marker stands in the picture, only the background is left.
+    EXPECT_EQ(client.pixel(8 + 140, 8 + 50), driver.dialog.palette().color(QPalette::Window).rgb());
+}
+
+} // namespace
