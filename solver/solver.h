@@ -12,12 +12,13 @@ class TranspositionTable;
 
 enum class WalkMethod {
     fast,      // leaves out subtrees that provably change nothing
-    reference, // every move, exactly as described; slower by orders of magnitude
+    reference, // tries every move and writes every slot: the yardstick, hundreds of times slower
 };
 
 // Repeated depth-limited search over a caller's stack of positions.
-// Slot 0 holds the start of the current pass, slot d the position after d moves
-// of the path being walked. The stack must hold at least depthLimit + 2 slots.
+// Slot 0 holds the start of the current pass; the reference walk keeps in slot d the
+// position after d moves of the path being walked. The stack must hold at least
+// depthLimit + 2 slots.
 class Solver {
 public:
     // The largest depth bound a pass may run with; the stack needs this + 2 slots.
