@@ -22,8 +22,9 @@ TEST(WalkCountsTest, OnePassMatchesTheFixture)
             Solver solver(stack);
             solver.walkMethod = method;
             solver.walkTree(1, std::stoi(row[1]));
-            if (method == WalkMethod::reference)
+            if (method == WalkMethod::reference) {
                 EXPECT_EQ(solver.movesTried, std::stoull(row[2]));
+            }
             EXPECT_EQ(solver.solved, row[3] == "yes");
             EXPECT_EQ(solver.bestQuality, std::stoi(row[4]));
             EXPECT_EQ(solver.moveNames, row.size() > 5 ? row[5] : "");
