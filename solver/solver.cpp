@@ -10,13 +10,12 @@
 
 namespace {
 
-// The table grows with the depth bound: a deep pass finds more transpositions, while a
-// table that a shallow pass cannot fill costs more to zero and to miss in the cache than
-// it saves. Passes up to depth bound 4 (most of them) go without. Sizes as measured.
-int tableBitsFor(int limit)
-{
-    return limit < 5 ? 0 : limit < 7 ? 15 : 17;
-}
+// The table is made at the first pass with depth bound 5 or more, once per solve: passes
+// up to 4 (most of them) gain nothing from it. 2^17 entries (2.6 MB) catch about as many
+// transpositions in the deepest passes as sixteen times as many, at a fraction of the
+// cost of zeroing and of cache misses.
+constexpr int tableLimit = 5;
+constexpr int tableBits = 17;
 // Levels at which the walk tells the observer how far it got: often enough for a
 // status line, rare enough to cost nothing.
 constexpr int publishDepth = 3;
@@ -46,12 +45,12 @@ void Solver::walkFast(int limit)
     if (solved)
         return;
     try {
-        const int bits = tableBitsFor(limit);
-        if (bits > (table_ ? table_->bits() : 0))
-            table_ = std::make_unique<TranspositionTable>(bits);
+        const bool useTable = limit >= tableLimit;
+        if (useTable && !table_)
+            table_ = std::make_unique<TranspositionTable>(tableBits);
         else if (table_ && bestQuality < tableBest_)
             table_->clear();
-        FastWalk walk(*this, bits > 0 ? table_.get() : nullptr, limit);
+        FastWalk walk(*this, useTable ? table_.get() : nullptr, limit);
         walk.run();
         movesTried += walk.movesTried();
         tableBest_ = bestQuality;

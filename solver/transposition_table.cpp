@@ -3,7 +3,6 @@
 TranspositionTable::TranspositionTable(int bits)
     : entries_(std::size_t{1} << bits)
     , mask_((std::size_t{1} << bits) - 1)
-    , bits_(bits)
 {
 }
 

@@ -12,7 +12,6 @@ class TranspositionTable {
 public:
     // 2^bits slots, allocated and zeroed here and only here.
     explicit TranspositionTable(int bits);
-    int bits() const { return bits_; }
 
     // True when the subtree of (ball, lastOp) was finished with at least levels levels below.
     bool covers(const PackedBall& ball, BallOp lastOp, int levels) const;
@@ -30,5 +29,4 @@ private:
 
     std::vector<Entry> entries_;
     std::size_t mask_;
-    int bits_;
 };
