@@ -85,13 +85,13 @@ bool flipReaches(const PackedBall& ball, const MirroredRows& mirrored, int axis,
         >= needed;
 }
 
-// Fewest pairs that could be recorded or end the walk: 16 always can (it may be 168).
+// Fewest pairs that could be recorded or end the walk: the fewest p with 10 p above
+// bestQuality + 1, and 16 always (it may be 168).
 int pairsNeeded(int bestQuality)
 {
-    for (int pairs = 0; pairs < allPairs; ++pairs)
-        if (10 * pairs > bestQuality + 1)
-            return pairs;
-    return allPairs;
+    if (bestQuality + 1 < 0)
+        return 0;
+    return std::min(allPairs, (bestQuality + 1) / 10 + 1);
 }
 
 // The flipped ball itself.
