@@ -44,7 +44,7 @@ namespace {
 constexpr int rounds = GLOBULON_SOAK_ROUNDS;
 // Caches of Qt and of the allocator fill during the first rounds; growth counts after them.
 constexpr int warmUpRounds = rounds / 10;
-constexpr std::size_t heapMargin = 64 * 1024;
+constexpr std::size_t heapMargin = 16 * 1024;
 constexpr std::size_t residentMargin = 2 * 1024 * 1024;
 
 // Balls the solver finishes in milliseconds: turns only, a flip first (the slider locks at
