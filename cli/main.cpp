@@ -5,6 +5,9 @@
 #include "model/configuration_check.h"
 #include "solve/solve_configuration.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -70,8 +73,16 @@ void reportInvalidCounts(const BallCells& cells)
 
 ConfigReadResult readInput(const Options& options)
 {
-    if (options.fromStdin)
-        return readConfiguration(std::cin, "Standardeingabe");
+    if (options.fromStdin) {
+        ConfigReadResult result = readConfiguration(std::cin, "Standardeingabe");
+        // A read error looks like the end of the input to the stream; say what it was.
+        if (std::ferror(stdin)) {
+            result.ok = false;
+            result.error = std::string("Die Standardeingabe kann nicht gelesen werden: ")
+                + std::strerror(errno) + ".";
+        }
+        return result;
+    }
     std::string joined;
     for (const std::string& part : options.configParts)
         joined += part + ' ';

@@ -136,6 +136,14 @@ TEST(CliTest, InvalidCountsOfEveryColour)
     EXPECT_EQ(result.err, expected);
 }
 
+TEST(CliTest, UnreadableStdinIsNotEmptyInput)
+{
+    const ChildResult result = runChild("/bin/sh", {"-c", "exec \"$0\" < /", solveBin});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "globulon-solve: Die Standardeingabe kann nicht gelesen werden: Is a directory.\n");
+}
+
 TEST(CliTest, HelpAndVersion)
 {
     const ChildResult version = runChild(solveBin, {"--version"});
