@@ -1,41 +1,8 @@
 #pragma once
 
-#include "model/ball_state.h"
+#include "ball_samples.h"
 
-#include <array>
 #include <ctime>
-#include <random>
-#include <string_view>
-
-inline BallCells cellsOf(std::string_view digits)
-{
-    BallCells cells{};
-    for (int i = 0; i < cellCount; ++i)
-        cells[i] = digits[i] - '0';
-    return cells;
-}
-
-// A random valid configuration: each colour twice among the polar cells and twice among
-// the equatorial ones. The shuffle is written out so a seed gives the same balls everywhere.
-inline BallCells randomValidCells(std::mt19937_64& random)
-{
-    std::array<BallColor, 16> polar{};
-    std::array<BallColor, 16> equatorial{};
-    for (int i = 0; i < 16; ++i)
-        polar[i] = equatorial[i] = i / 2;
-    for (int i = 15; i > 0; --i) {
-        std::swap(polar[i], polar[random() % (i + 1)]);
-        std::swap(equatorial[i], equatorial[random() % (i + 1)]);
-    }
-    BallCells cells{};
-    for (int column = 0; column < columnCount; ++column) {
-        cells[cellIndex(0, column)] = polar[column];
-        cells[cellIndex(3, column)] = polar[8 + column];
-        cells[cellIndex(1, column)] = equatorial[column];
-        cells[cellIndex(2, column)] = equatorial[8 + column];
-    }
-    return cells;
-}
 
 // Processor time of this process in seconds: the measure for "one core" on a shared machine.
 inline double processorSeconds()

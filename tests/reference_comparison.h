@@ -3,6 +3,7 @@
 // The fast walk against the reference walk, pass by pass, on the same start.
 #include "model/notation.h"
 #include "solver/solver.h"
+#include "ball_samples.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -13,28 +14,6 @@
 #include <string>
 
 using SolverStack = std::array<BallState, Solver::stackSize>;
-
-// A random valid configuration: each colour twice among the polar cells and twice among
-// the equatorial ones. The shuffle is written out so the sequence is the same everywhere.
-inline BallCells randomValidCells(std::mt19937_64& random)
-{
-    std::array<BallColor, 16> polar{};
-    std::array<BallColor, 16> equatorial{};
-    for (int i = 0; i < 16; ++i)
-        polar[i] = equatorial[i] = i / 2;
-    for (int i = 15; i > 0; --i) {
-        std::swap(polar[i], polar[random() % (i + 1)]);
-        std::swap(equatorial[i], equatorial[random() % (i + 1)]);
-    }
-    BallCells cells{};
-    for (int column = 0; column < columnCount; ++column) {
-        cells[cellIndex(0, column)] = polar[column];
-        cells[cellIndex(3, column)] = polar[8 + column];
-        cells[cellIndex(1, column)] = equatorial[column];
-        cells[cellIndex(2, column)] = equatorial[8 + column];
-    }
-    return cells;
-}
 
 // The solved ball after `length` random moves (refused ones skipped, so every move counts).
 inline BallCells scrambledCells(std::mt19937_64& random, int length)
