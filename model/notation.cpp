@@ -44,6 +44,17 @@ std::string opText(BallOp op)
     return notations[0].description;
 }
 
+void describeMoves(std::span<const BallOp> moves, std::string& names, std::string& texts)
+{
+    names.clear();
+    texts.clear();
+    for (BallOp op : moves) {
+        texts += opText(op);
+        names += opName(op);
+        names += '.';
+    }
+}
+
 BallOp parseOp(const std::string& text, int n)
 {
     if (n < 0)

@@ -210,13 +210,7 @@ void FastWalk::record(const PackedBall& ball, BallOp op, int depth, int quality)
     solver_.bestState.cells = unpackBall(ball);
     solver_.bestState.lastOp = op;
     solver_.bestState.accepted = true;
-    solver_.moveTexts = opText(path_[1]);
-    solver_.moveNames = opName(path_[1]) + ".";
-    for (int i = 2; i <= depth; ++i) {
-        solver_.moveTexts += opText(path_[i]);
-        solver_.moveNames += opName(path_[i]);
-        solver_.moveNames += '.';
-    }
+    describeMoves(std::span(path_).subspan(1, depth), solver_.moveNames, solver_.moveTexts);
 }
 
 void FastWalk::publish() const

@@ -5,6 +5,7 @@
 #include "solver/fatal_stop.h"
 #include "solver/transposition_table.h"
 
+#include <array>
 #include <cassert>
 #include <iostream>
 
@@ -95,13 +96,11 @@ void Solver::recordImprovement(int depth, int quality)
 {
     bestQuality = quality;
     bestState = stateStack[depth];
-    moveTexts = opText(stateStack[1].lastOp);
-    moveNames = opName(stateStack[1].lastOp) + ".";
-    for (int i = 2; i <= depth; ++i) {
-        moveTexts += opText(stateStack[i].lastOp);
-        moveNames += opName(stateStack[i].lastOp);
-        moveNames += '.';
-    }
+    // Along the path each slot's lastOp is the move that produced it.
+    std::array<BallOp, stackSize> path{};
+    for (int i = 1; i <= depth; ++i)
+        path[i] = stateStack[i].lastOp;
+    describeMoves(std::span(path).subspan(1, depth), moveNames, moveTexts);
 }
 
 void Solver::publishMoves() const
