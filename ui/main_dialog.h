@@ -47,6 +47,7 @@ private:
     void onSolve();
     void showPlaybackStep();
     bool stepPrescribesView(int step) const;
+    void turnToPrescribedView(int step);
     void releasePlayback();
 
     platform::Icon icon;

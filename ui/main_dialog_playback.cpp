@@ -39,10 +39,7 @@ void MainDialog::onSolve()
     repaintNow();
 
     if (stepPrescribesView(0)) {
-        view.viewOffset = stepViewOffsets[0];
-        if (platform::Trackbar* slider = trackbar(viewSliderId))
-            slider->setPosition(view.viewOffset, true);
-        enableItem(viewSliderId, false);
+        turnToPrescribedView(0);
         repaintNow();
     }
 }
@@ -52,15 +49,21 @@ void MainDialog::showPlaybackStep()
 {
     if (uiState.currentStep >= 0 && uiState.currentStep < static_cast<int>(stepStates.size()))
         view.cells = stepStates[uiState.currentStep].cells;
-    if (stepPrescribesView(uiState.currentStep)) {
-        view.viewOffset = stepViewOffsets[uiState.currentStep];
-        if (platform::Trackbar* slider = trackbar(viewSliderId))
-            slider->setPosition(view.viewOffset, true);
-        enableItem(viewSliderId, false);
-    } else {
+    if (stepPrescribesView(uiState.currentStep))
+        turnToPrescribedView(uiState.currentStep);
+    else
         enableItem(viewSliderId, true);
-    }
     repaintNow();
+}
+
+// Turns the view to the flip of the step and locks the slider there; the view is set
+// directly, not through a slider notification.
+void MainDialog::turnToPrescribedView(int step)
+{
+    view.viewOffset = stepViewOffsets[step];
+    if (platform::Trackbar* slider = trackbar(viewSliderId))
+        slider->setPosition(view.viewOffset, true);
+    enableItem(viewSliderId, false);
 }
 
 bool MainDialog::stepPrescribesView(int step) const
