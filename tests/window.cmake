@@ -18,6 +18,11 @@ if(TARGET globulon_ui)
     globulon_window_test(ui_test
         SOURCES ui_main_dialog_test.cpp ui_picture_test.cpp ui_entry_test.cpp ui_playback_test.cpp
         LIBS globulon_ui)
+    globulon_window_test(ui_play_test
+        SOURCES ui_flip_mark_test.cpp ui_playback_texts_test.cpp ui_search_runner_test.cpp
+        LIBS globulon_ui)
+    target_compile_definitions(ui_play_test PRIVATE
+        GLOBULON_BALL_PICTURE="${PROJECT_SOURCE_DIR}/res/ball_picture.png")
 endif()
 
 # End to end through a real X server: Xvfb, xdotool and ImageMagick's import.

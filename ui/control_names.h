@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/ball_color.h"
+
+#include <QString>
+
+// What a screen reader says of a control, and its tooltip.
+struct ControlName {
+    QString name;
+    QString toolTip;
+};
+
+// "Gelb", "Orange", "Rot", "Lila", "Hellblau", "Dunkelblau", "Hellgrün", "Dunkelgrün" for
+// the codes 0 to 7; "leer" for a cell not entered.
+QString colorName(BallColor code);
+
+ControlName colorButtonName(BallColor code);
+
+// The arrow buttons by what they do: move the cell cursor in entry mode, step through
+// the solution in playback.
+ControlName stepBackName(bool playback);
+ControlName stepForwardName(bool playback);
+
+// The picture in entry mode: the cursor's cell (rows and columns counted from 1, as seen)
+// and its colour.
+QString cursorCellDescription(int row, int visibleColumn, BallColor code);
