@@ -87,7 +87,7 @@ TEST(ControlNameTest, ColoursByTheirGermanNames)
         EXPECT_EQ(colorButtonName(code).name, QString::fromUtf8(names[code]));
         EXPECT_TRUE(colorButtonName(code).toolTip.contains(QString::fromUtf8(names[code])));
     }
-    EXPECT_EQ(colorName(notEntered), QString("leer"));
+    EXPECT_EQ(cursorCellDescription(3, 0, notEntered), QString("Ball, Cursor in Zeile 4, Spalte 1: leer"));
     EXPECT_EQ(cursorCellDescription(0, 2, 5), QString("Ball, Cursor in Zeile 1, Spalte 3: Dunkelblau"));
 }
 

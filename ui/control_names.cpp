@@ -14,14 +14,14 @@ constexpr const char* colorNames[colorCount] = {
 
 QString tr(const char* text) { return QCoreApplication::translate("ControlName", text); }
 
-} // namespace
-
 QString colorName(BallColor code)
 {
     if (code >= 0 && code < colorCount)
         return QCoreApplication::translate("ColorName", colorNames[code]);
     return tr("leer");
 }
+
+} // namespace
 
 ControlName colorButtonName(BallColor code)
 {

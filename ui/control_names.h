@@ -11,10 +11,8 @@ struct ControlName {
     QString toolTip;
 };
 
-// "Gelb", "Orange", "Rot", "Lila", "Hellblau", "Dunkelblau", "Hellgrün", "Dunkelgrün" for
-// the codes 0 to 7; "leer" for a cell not entered.
-QString colorName(BallColor code);
-
+// By the colour: "Gelb", "Orange", "Rot", "Lila", "Hellblau", "Dunkelblau", "Hellgrün",
+// "Dunkelgrün" for the codes 0 to 7.
 ControlName colorButtonName(BallColor code);
 
 // The arrow buttons by what they do: move the cell cursor in entry mode, step through
@@ -23,5 +21,5 @@ ControlName stepBackName(bool playback);
 ControlName stepForwardName(bool playback);
 
 // The picture in entry mode: the cursor's cell (rows and columns counted from 1, as seen)
-// and its colour.
+// and its colour, "leer" for a cell not entered.
 QString cursorCellDescription(int row, int visibleColumn, BallColor code);
