@@ -37,7 +37,7 @@ if [ "$with_window" = 1 ]; then
 fi
 
 dpkg-deb -c "$deb" > "$work/contents"
-wanted="./usr/games/globulon-solve ./usr/share/man/man6/globulon-solve.6.gz"
+wanted="./usr/games/globulon-solve ./usr/share/man/man6/globulon-solve.6.gz ./usr/share/doc/globulon/copyright"
 if [ "$with_window" = 1 ]; then
     wanted="$wanted ./usr/games/globulon ./usr/share/applications/globulon.desktop"
     wanted="$wanted ./usr/share/metainfo/org.globulon.Globulon.metainfo.xml"
@@ -48,6 +48,13 @@ for path in $wanted; do
 done
 
 dpkg-deb -x "$deb" "$work/root"
+# The licence in the machine-readable copyright format, naming the GPL 3 or later.
+copyright="$work/root/usr/share/doc/globulon/copyright"
+if [ -f "$copyright" ]; then
+    head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+        || { echo "copyright lacks the Format line"; status=1; }
+    grep -q '^License: GPL-3+$' "$copyright" || { echo "copyright names no GPL-3+ licence"; status=1; }
+fi
 solver="$work/root/usr/games/globulon-solve"
 got=$("$solver" --version) || { echo "unpacked globulon-solve --version failed"; exit 1; }
 [ "$got" = "globulon-solve $version" ] || { echo "--version said '$got'"; status=1; }
