@@ -1,5 +1,7 @@
 #include "cli/config_reader.h"
 
+#include "cli/translate.h"
+
 #include <cstdio>
 
 namespace {
@@ -35,30 +37,38 @@ ConfigReadResult readConfiguration(std::istream& in, const std::string& source)
     std::size_t position = 0;
     for (int ch = in.get(); ch != std::istream::traits_type::eof(); ch = in.get()) {
         ++position;
-        const std::string where = " an Stelle " + std::to_string(position) + " (" + source + ")";
         if (position > maxConfigInput)
-            return failure("Eingabe zu lang: mehr als " + std::to_string(maxConfigInput)
-                           + " Zeichen (" + source + "); erwartet werden 32 Farbcodes 0 bis 7.");
+            return failure(cli::fillIn(
+                cli::translate("ConfigReader",
+                               "Eingabe zu lang: mehr als %1 Zeichen (%2); erwartet werden 32 Farbcodes 0 bis 7."),
+                {std::to_string(maxConfigInput), source}));
         if (isSeparator(ch))
             continue;
         if (ch == '8' || ch == '9')
-            return failure("Ungültiger Farbcode '" + std::string(1, static_cast<char>(ch)) + "'" + where
-                           + ": erlaubt sind nur die Farbcodes 0 bis 7.");
+            return failure(cli::fillIn(
+                cli::translate("ConfigReader",
+                               "Ungültiger Farbcode '%1' an Stelle %2 (%3): erlaubt sind nur die Farbcodes 0 bis 7."),
+                {std::string(1, static_cast<char>(ch)), std::to_string(position), source}));
         if (ch < '0' || ch > '7')
-            return failure("Ungültiges Zeichen " + describeCharacter(ch) + where
-                           + ": erlaubt sind die Farbcodes 0 bis 7, getrennt höchstens durch "
-                             "Leerzeichen, \"/\" oder \",\".");
+            return failure(cli::fillIn(
+                cli::translate("ConfigReader",
+                               "Ungültiges Zeichen %1 an Stelle %2 (%3): erlaubt sind die Farbcodes 0 bis 7, "
+                               "getrennt höchstens durch Leerzeichen, \"/\" oder \",\"."),
+                {describeCharacter(ch), std::to_string(position), source}));
         if (count == cellCount)
-            return failure("Zu viele Farbcodes: ein 33. Code" + where
-                           + "; erwartet werden genau 32.");
+            return failure(cli::fillIn(
+                cli::translate("ConfigReader",
+                               "Zu viele Farbcodes: ein 33. Code an Stelle %1 (%2); erwartet werden genau 32."),
+                {std::to_string(position), source}));
         result.cells[count++] = ch - '0';
     }
     if (count == 0)
-        return failure("Keine Konfiguration angegeben (" + source
-                       + "): erwartet werden 32 Farbcodes 0 bis 7.");
+        return failure(cli::fillIn(
+            cli::translate("ConfigReader", "Keine Konfiguration angegeben (%1): erwartet werden 32 Farbcodes 0 bis 7."),
+            {source}));
     if (count < cellCount)
-        return failure("Zu wenige Farbcodes (" + source + "): " + std::to_string(count)
-                       + " statt 32.");
+        return failure(cli::fillIn(cli::translate("ConfigReader", "Zu wenige Farbcodes (%1): %2 statt 32."),
+                                   {source, std::to_string(count)}));
     result.ok = true;
     return result;
 }

@@ -11,10 +11,10 @@ inline constexpr std::size_t maxConfigInput = 64 * 1024;
 struct ConfigReadResult {
     bool ok = false;
     BallCells cells{};
-    std::string error; // German, says what is wrong and where
+    std::string error; // in the user's language, says what is wrong and where
 };
 
 // Reads the 32 colour codes 0 to 7 in cell order; blanks, "/" and "," between them are
 // ignored. Stops at the first fault, so an endless or huge input is not read to its end.
-// source names the input in messages ("Argument", "Standardeingabe").
+// source names the input in messages ("Argument", "Standardeingabe" or their translations).
 ConfigReadResult readConfiguration(std::istream& in, const std::string& source);

@@ -2,10 +2,15 @@
 #include "cli/config_reader.h"
 #include "cli/playback_table.h"
 #include "cli/status_line.h"
+#include "cli/translate.h"
 #include "model/configuration_check.h"
 #include "solve/solve_configuration.h"
+#include "translations/user_language.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -20,29 +25,31 @@ namespace {
 
 constexpr int exitBadInput = 2;
 
-constexpr char usage[] = "Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]\n"
-                         "        globulon-solve --help | --version\n";
+constexpr char usage[] = QT_TRANSLATE_NOOP("GlobulonSolve",
+                                           "Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]\n"
+                                           "        globulon-solve --help | --version\n");
 
-constexpr char help[]
-    = "Löst den Ball: 4 Reihen zu 8 Spalten, 8 Farben zu je 4 Feldern.\n"
-      "\n"
-      "KONFIGURATION: die 32 Farbcodes 0 bis 7, Reihe 0 Spalte 0 bis 7, dann die\n"
-      "Reihen 1, 2 und 3. Leerzeichen, \"/\" und \",\" dazwischen zählen nicht.\n"
-      "Ohne KONFIGURATION oder mit \"-\" wird sie von der Standardeingabe gelesen.\n"
-      "Farbcodes: 0 glb (gelb), 1 org (orange), 2 rot, 3 lil (lila), 4 hbl (hellblau),\n"
-      "           5 dbl (dunkelblau), 6 hgr (hellgrün), 7 dgr (dunkelgrün)\n"
-      "\n"
-      "Ausgabe: die Lösung als eine Zeile, je Zug fünf Zeichen und \".\";\n"
-      "eine leere Zeile für einen Ball, der schon gelöst ist.\n"
-      "\n"
-      "  --table     danach eine Zeile je Schritt k von 0 bis zur Zugzahl:\n"
-      "              k, der nächste Zug (\"-\" am Ende), die Ansicht (99 = keine)\n"
-      "              und die 32 Felder nach k Zügen\n"
-      "  --verbose   die Züge und die Qualität nach jedem Durchlauf auf stderr\n"
-      "  --help      diese Hilfe\n"
-      "  --version   die Version\n"
-      "\n"
-      "Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.\n";
+constexpr char help[] = QT_TRANSLATE_NOOP(
+    "GlobulonSolve",
+    "Löst den Ball: 4 Reihen zu 8 Spalten, 8 Farben zu je 4 Feldern.\n"
+    "\n"
+    "KONFIGURATION: die 32 Farbcodes 0 bis 7, Reihe 0 Spalte 0 bis 7, dann die\n"
+    "Reihen 1, 2 und 3. Leerzeichen, \"/\" und \",\" dazwischen zählen nicht.\n"
+    "Ohne KONFIGURATION oder mit \"-\" wird sie von der Standardeingabe gelesen.\n"
+    "Farbcodes: 0 glb (gelb), 1 org (orange), 2 rot, 3 lil (lila), 4 hbl (hellblau),\n"
+    "           5 dbl (dunkelblau), 6 hgr (hellgrün), 7 dgr (dunkelgrün)\n"
+    "\n"
+    "Ausgabe: die Lösung als eine Zeile, je Zug fünf Zeichen und \".\";\n"
+    "eine leere Zeile für einen Ball, der schon gelöst ist.\n"
+    "\n"
+    "  --table     danach eine Zeile je Schritt k von 0 bis zur Zugzahl:\n"
+    "              k, der nächste Zug (\"-\" am Ende), die Ansicht (99 = keine)\n"
+    "              und die 32 Felder nach k Zügen\n"
+    "  --verbose   die Züge und die Qualität nach jedem Durchlauf auf stderr\n"
+    "  --help      diese Hilfe\n"
+    "  --version   die Version\n"
+    "\n"
+    "Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.\n");
 
 struct Options {
     bool table = false;
@@ -53,33 +60,39 @@ struct Options {
 
 int usageError(const std::string& message)
 {
-    std::cerr << "globulon-solve: " << message << '\n' << usage;
+    std::cerr << "globulon-solve: " << message << '\n' << cli::translate("GlobulonSolve", usage);
     return exitBadInput;
 }
 
 void reportInvalidCounts(const BallCells& cells)
 {
-    std::cerr << "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!\n";
+    std::cerr << cli::translate("GlobulonSolve", "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!")
+              << '\n';
     const ColorTileCounts counts = countColorTiles(cells);
     for (BallColor color = 0; color < colorCount; ++color) {
         const ColorTileCount& count = counts[color];
         if (count.polar == 2 && count.equatorial == 2)
             continue;
-        std::cerr << "Farbe " << color << " (" << colorShortName(color) << "): " << count.polar
-                  << " in den Polreihen 0 und 3, " << count.equatorial
-                  << " in den Äquatorreihen 1 und 2; je 2 erforderlich.\n";
+        std::cerr << cli::fillIn(cli::translate("GlobulonSolve",
+                                                "Farbe %1 (%2): %3 in den Polreihen 0 und 3, %4 in den "
+                                                "Äquatorreihen 1 und 2; je 2 erforderlich."),
+                                 {std::to_string(color), colorShortName(color), std::to_string(count.polar),
+                                  std::to_string(count.equatorial)})
+                  << '\n';
     }
 }
 
 ConfigReadResult readInput(const Options& options)
 {
     if (options.fromStdin) {
-        ConfigReadResult result = readConfiguration(std::cin, "Standardeingabe");
+        ConfigReadResult result = readConfiguration(std::cin, cli::translate("GlobulonSolve", "Standardeingabe"));
         // A read error looks like the end of the input to the stream; say what it was.
         if (std::ferror(stdin)) {
+            const int error = errno;
             result.ok = false;
-            result.error = std::string("Die Standardeingabe kann nicht gelesen werden: ")
-                + std::strerror(errno) + ".";
+            result.error = cli::fillIn(
+                cli::translate("GlobulonSolve", "Die Standardeingabe kann nicht gelesen werden: %1."),
+                {std::strerror(error)});
         }
         return result;
     }
@@ -87,13 +100,18 @@ ConfigReadResult readInput(const Options& options)
     for (const std::string& part : options.configParts)
         joined += part + ' ';
     std::istringstream in(joined);
-    return readConfiguration(in, "Argument");
+    return readConfiguration(in, cli::translate("GlobulonSolve", "Argument"));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication application(argc, argv);
+    // Qt takes the C library's locale from the environment; figures and system messages keep theirs.
+    std::setlocale(LC_ALL, "C");
+    const UserLanguage language;
+
     Options options;
     bool codesOnly = false;
     for (int i = 1; i < argc; ++i) {
@@ -109,17 +127,18 @@ int main(int argc, char** argv)
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << usage << '\n' << help;
+            std::cout << cli::translate("GlobulonSolve", usage) << '\n' << cli::translate("GlobulonSolve", help);
             return 0;
         } else if (arg == "--version" || arg == "-V") {
             std::cout << "globulon-solve " << GLOBULON_VERSION << '\n';
             return 0;
         } else {
-            return usageError("unbekannte Option " + arg);
+            return usageError(cli::fillIn(cli::translate("GlobulonSolve", "unbekannte Option %1"), {arg}));
         }
     }
     if (options.fromStdin && !options.configParts.empty())
-        return usageError("\"-\" und eine Konfiguration im Aufruf schließen einander aus");
+        return usageError(
+            cli::translate("GlobulonSolve", "\"-\" und eine Konfiguration im Aufruf schließen einander aus"));
     if (options.configParts.empty())
         options.fromStdin = true;
 

@@ -1,5 +1,7 @@
 #include "cli/status_line.h"
 
+#include "cli/translate.h"
+
 #include <cstdio>
 #include <string>
 
@@ -19,6 +21,8 @@ void writeError(const std::string& text)
 
 StatusLine::StatusLine(const SearchProgress& progress)
     : progress(progress)
+    , pattern(cli::translate("StatusLine",
+                             "Durchlauf %1, Suchtiefe %2, beste Qualität %3, %4 Stellungen, %5 s"))
     , start(std::chrono::steady_clock::now())
     , thread(&StatusLine::run, this)
 {
@@ -44,15 +48,13 @@ void StatusLine::run()
 
 void StatusLine::draw() const
 {
-    const double seconds
-        = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    char line[160];
-    std::snprintf(line, sizeof line,
-                  "%sDurchlauf %d, Suchtiefe %d, beste Qualität %d, %llu Stellungen, %.1f s",
-                  clearLine, progress.pass.load(std::memory_order_relaxed),
-                  progress.depthLimit.load(std::memory_order_relaxed) + 1,
-                  progress.bestQuality.load(std::memory_order_relaxed),
-                  static_cast<unsigned long long>(progress.movesTried.load(std::memory_order_relaxed)),
-                  seconds);
-    writeError(line);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f",
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    writeError(clearLine
+               + cli::fillIn(pattern, {std::to_string(progress.pass.load(std::memory_order_relaxed)),
+                                       std::to_string(progress.depthLimit.load(std::memory_order_relaxed) + 1),
+                                       std::to_string(progress.bestQuality.load(std::memory_order_relaxed)),
+                                       std::to_string(progress.movesTried.load(std::memory_order_relaxed)),
+                                       seconds}));
 }

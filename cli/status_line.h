@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 // A one-line status of the running search on stderr, refreshed a few times a second
@@ -22,6 +23,7 @@ private:
     void draw() const;
 
     const SearchProgress& progress;
+    const std::string pattern; // translated before the thread starts
     const std::chrono::steady_clock::time_point start;
     std::mutex mutex;
     std::condition_variable wake;

@@ -4,11 +4,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace {
 
 const std::string solveBin = GLOBULON_SOLVE_BIN;
+
+// The user's language picks the texts; the cases here expect German unless they set another.
+const char* const languageVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+[[maybe_unused]] const bool germanByDefault = [] {
+    for (const char* name : languageVariables)
+        unsetenv(name);
+    return true;
+}();
+
+// Runs the solver with the language variables set as given ("" leaves one unset).
+ChildResult runWithLanguage(const std::vector<std::string>& language, const std::vector<std::string>& args,
+                            const std::string& input = "")
+{
+    for (std::size_t i = 0; i < language.size(); ++i)
+        if (!language[i].empty())
+            setenv(languageVariables[i], language[i].c_str(), 1);
+    ChildResult result = runChild(solveBin, args, input);
+    for (const char* name : languageVariables)
+        unsetenv(name);
+    return result;
+}
 const std::string shortScramble = "40123765540123760123765401237654";
 const std::string shortSolution = "A_TLU.A_TL0.A_TLL.A_TLL.A_TLL.";
 
@@ -161,6 +183,107 @@ TEST(CliTest, VerboseWritesTheSolverDiagnostics)
     EXPECT_EQ(result.out, shortSolution + "\n");
     EXPECT_NE(result.err.find("obere beide nach links\n"), std::string::npos);
     EXPECT_NE(result.err.find("Qualitaet nach Durchlauf: 168\n"), std::string::npos);
+}
+
+// LANGUAGE, LC_ALL, LC_MESSAGES, LANG in the order Qt weighs them: German where German is
+// asked for or no language is set, English for any other language.
+TEST(CliTest, TextsFollowTheUserLanguage)
+{
+    const std::string english = "globulon-solve: unknown option --fast\n";
+    const std::string german = "globulon-solve: unbekannte Option --fast\n";
+    struct Case {
+        std::vector<std::string> language; // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+        const std::string& expected;
+    };
+    const Case cases[] = {
+        {{"", "", "", ""}, german},
+        {{"", "", "", "C"}, german},
+        {{"", "", "", "POSIX"}, german},
+        {{"", "", "", "C.UTF-8"}, german},
+        {{"", "", "", "de_DE.UTF-8"}, german},
+        {{"", "", "", "de_AT.UTF-8"}, german},
+        {{"", "", "", "en_US.UTF-8"}, english},
+        {{"", "", "", "fr_FR.UTF-8"}, english},
+        {{"", "en_GB.UTF-8", "", "de_DE.UTF-8"}, english},
+        {{"", "de_CH.UTF-8", "", "en_US.UTF-8"}, german},
+        {{"", "", "en_US.UTF-8", "de_DE.UTF-8"}, english},
+        {{"en", "", "", "de_DE.UTF-8"}, english},
+        {{"fr:de", "", "", "en_US.UTF-8"}, german},
+        {{"fr:en", "", "", "de_DE.UTF-8"}, english},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language[0] + "|" + c.language[1] + "|" + c.language[2] + "|" + c.language[3]);
+        const ChildResult result = runWithLanguage(c.language, {"--fast"});
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_EQ(result.err.substr(0, c.expected.size()), c.expected);
+    }
+}
+
+TEST(CliTest, EnglishMessagesAndHelp)
+{
+    const std::vector<std::string> english = {"", "", "", "en_US.UTF-8"};
+    const std::string usage = "Usage: globulon-solve [--table] [--verbose] [CONFIGURATION | -]\n"
+                              "       globulon-solve --help | --version\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"unknown option", {"--fast"}, "", "globulon-solve: unknown option --fast\n" + usage},
+        {"dash with config", {"-", "0123"}, "",
+         "globulon-solve: \"-\" and a configuration on the command line exclude each other\n" + usage},
+        {"empty stdin", {}, "",
+         "globulon-solve: No configuration given (standard input): 32 colour codes 0 to 7 are expected.\n"},
+        {"too few", {"0123"}, "", "globulon-solve: Too few colour codes (argument): 4 instead of 32.\n"},
+        {"code 8", {"01234568"}, "",
+         "globulon-solve: Invalid colour code '8' at position 8 (argument): only the colour codes 0 to 7 are "
+         "allowed.\n"},
+        {"umlaut", {"0123ä"}, "",
+         "globulon-solve: Invalid character (Byte 0xC3) at position 5 (argument): only the colour codes 0 to 7 "
+         "are allowed, separated at most by blanks, \"/\" or \",\".\n"},
+        {"too many", {shortScramble, "5"}, "",
+         "globulon-solve: Too many colour codes: a 33rd code at position 34 (argument); exactly 32 are "
+         "expected.\n"},
+        {"invalid counts", {"06234567012345170123456701234567"}, "",
+         "The configuration you have entered for the ball is not valid!\n"
+         "Colour 1 (org): 1 in the polar rows 0 and 3, 3 in the equatorial rows 1 and 2; 2 of each are needed.\n"
+         "Colour 6 (hgr): 3 in the polar rows 0 and 3, 1 in the equatorial rows 1 and 2; 2 of each are needed.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildResult result = runWithLanguage(english, c.args, c.input);
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
+    }
+
+    const ChildResult help = runWithLanguage(english, {"--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.out.substr(0, usage.size() + 1), usage + "\n");
+    EXPECT_NE(help.out.find("Solves the ball: 4 rows of 8 columns"), std::string::npos);
+    EXPECT_NE(help.out.find("Exit status: 0 solved, 1 search given up, 2 bad input or bad call.\n"),
+              std::string::npos);
+    const ChildResult germanHelp = runWithLanguage({"", "", "", "de_DE.UTF-8"}, {"--help"});
+    EXPECT_EQ(germanHelp.out.substr(0, 8), "Aufruf: ");
+    EXPECT_NE(germanHelp.out.find("Rückgabewerte: 0 gelöst"), std::string::npos);
+}
+
+// Move tokens, the solution line, the table and the version never change with the language.
+TEST(CliTest, OutputIsTheSameInEveryLanguage)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--table", "24653401435345120607126765712370"}, {"--version"}}) {
+        const ChildResult german = runWithLanguage({"", "", "", "de_DE.UTF-8"}, args);
+        const ChildResult english = runWithLanguage({"", "", "", "en_US.UTF-8"}, args);
+        EXPECT_EQ(german.exitStatus, 0);
+        EXPECT_EQ(english.exitStatus, 0);
+        EXPECT_EQ(english.out, german.out);
+        EXPECT_EQ(english.err, german.err);
+    }
+    const ChildResult verbose = runWithLanguage({"", "", "", "en_US.UTF-8"}, {"--verbose", shortScramble});
+    EXPECT_EQ(verbose.out, shortSolution + "\n");
 }
 
 } // namespace

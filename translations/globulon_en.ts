@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de_DE">
+<context>
+    <name>ConfigReader</name>
+    <message>
+        <source>Eingabe zu lang: mehr als %1 Zeichen (%2); erwartet werden 32 Farbcodes 0 bis 7.</source>
+        <translation>Input too long: more than %1 characters (%2); 32 colour codes 0 to 7 are expected.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Farbcode &apos;%1&apos; an Stelle %2 (%3): erlaubt sind nur die Farbcodes 0 bis 7.</source>
+        <translation>Invalid colour code &apos;%1&apos; at position %2 (%3): only the colour codes 0 to 7 are allowed.</translation>
+    </message>
+    <message>
+        <source>Ungültiges Zeichen %1 an Stelle %2 (%3): erlaubt sind die Farbcodes 0 bis 7, getrennt höchstens durch Leerzeichen, &quot;/&quot; oder &quot;,&quot;.</source>
+        <translation>Invalid character %1 at position %2 (%3): only the colour codes 0 to 7 are allowed, separated at most by blanks, &quot;/&quot; or &quot;,&quot;.</translation>
+    </message>
+    <message>
+        <source>Zu viele Farbcodes: ein 33. Code an Stelle %1 (%2); erwartet werden genau 32.</source>
+        <translation>Too many colour codes: a 33rd code at position %1 (%2); exactly 32 are expected.</translation>
+    </message>
+    <message>
+        <source>Keine Konfiguration angegeben (%1): erwartet werden 32 Farbcodes 0 bis 7.</source>
+        <translation>No configuration given (%1): 32 colour codes 0 to 7 are expected.</translation>
+    </message>
+    <message>
+        <source>Zu wenige Farbcodes (%1): %2 statt 32.</source>
+        <translation>Too few colour codes (%1): %2 instead of 32.</translation>
+    </message>
+</context>
+<context>
+    <name>GlobulonSolve</name>
+    <message>
+        <source>Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]
+        globulon-solve --help | --version
+</source>
+        <translation>Usage: globulon-solve [--table] [--verbose] [CONFIGURATION | -]
+       globulon-solve --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Löst den Ball: 4 Reihen zu 8 Spalten, 8 Farben zu je 4 Feldern.
+
+KONFIGURATION: die 32 Farbcodes 0 bis 7, Reihe 0 Spalte 0 bis 7, dann die
+Reihen 1, 2 und 3. Leerzeichen, &quot;/&quot; und &quot;,&quot; dazwischen zählen nicht.
+Ohne KONFIGURATION oder mit &quot;-&quot; wird sie von der Standardeingabe gelesen.
+Farbcodes: 0 glb (gelb), 1 org (orange), 2 rot, 3 lil (lila), 4 hbl (hellblau),
+           5 dbl (dunkelblau), 6 hgr (hellgrün), 7 dgr (dunkelgrün)
+
+Ausgabe: die Lösung als eine Zeile, je Zug fünf Zeichen und &quot;.&quot;;
+eine leere Zeile für einen Ball, der schon gelöst ist.
+
+  --table     danach eine Zeile je Schritt k von 0 bis zur Zugzahl:
+              k, der nächste Zug (&quot;-&quot; am Ende), die Ansicht (99 = keine)
+              und die 32 Felder nach k Zügen
+  --verbose   die Züge und die Qualität nach jedem Durchlauf auf stderr
+  --help      diese Hilfe
+  --version   die Version
+
+Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.
+</source>
+        <translation>Solves the ball: 4 rows of 8 columns, 8 colours of 4 tiles each.
+
+CONFIGURATION: the 32 colour codes 0 to 7, row 0 columns 0 to 7, then rows
+1, 2 and 3. Blanks, &quot;/&quot; and &quot;,&quot; between them do not count.
+Without CONFIGURATION, or with &quot;-&quot;, it is read from standard input.
+Colour codes: 0 glb (yellow), 1 org (orange), 2 rot (red), 3 lil (purple),
+              4 hbl (light blue), 5 dbl (dark blue), 6 hgr (light green),
+              7 dgr (dark green)
+
+Output: the solution as one line, five characters and &quot;.&quot; per move;
+an empty line for a ball that is solved already.
+
+  --table     then one line per step k from 0 to the number of moves:
+              k, the next move (&quot;-&quot; at the end), the view (99 = none)
+              and the 32 cells after k moves
+  --verbose   the moves and the quality after each pass on stderr
+  --help      this help
+  --version   the version
+
+Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
+</translation>
+    </message>
+    <message>
+        <source>Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!</source>
+        <translation>The configuration you have entered for the ball is not valid!</translation>
+    </message>
+    <message>
+        <source>Farbe %1 (%2): %3 in den Polreihen 0 und 3, %4 in den Äquatorreihen 1 und 2; je 2 erforderlich.</source>
+        <translation>Colour %1 (%2): %3 in the polar rows 0 and 3, %4 in the equatorial rows 1 and 2; 2 of each are needed.</translation>
+    </message>
+    <message>
+        <source>Standardeingabe</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>Die Standardeingabe kann nicht gelesen werden: %1.</source>
+        <translation>Standard input cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>argument</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>&quot;-&quot; und eine Konfiguration im Aufruf schließen einander aus</source>
+        <translation>&quot;-&quot; and a configuration on the command line exclude each other</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Durchlauf %1, Suchtiefe %2, beste Qualität %3, %4 Stellungen, %5 s</source>
+        <translation>Pass %1, search depth %2, best quality %3, %4 positions, %5 s</translation>
+    </message>
+</context>
+</TS>
