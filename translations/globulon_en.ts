@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>BusyLabel</name>
+    <message>
+        <source>Tabellen %1 %</source>
+        <translation>Tables %1 %</translation>
+    </message>
+    <message>
+        <source>Kurze Lösung %1</source>
+        <translation>Short solution %1</translation>
+    </message>
+    <message>
+        <source>Lösung %1</source>
+        <translation>Solution %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColorName</name>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Dark green</translation>
+    </message>
+</context>
+<context>
     <name>ConfigReader</name>
     <message>
         <source>Eingabe zu lang: mehr als %1 Zeichen (%2); erwartet werden 32 Farbcodes 0 bis 7.</source>
@@ -26,6 +76,53 @@
     <message>
         <source>Zu wenige Farbcodes (%1): %2 statt 32.</source>
         <translation>Too few colour codes (%1): %2 instead of 32.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlName</name>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Die Zelle unter dem Cursor %1 färben</source>
+        <translation>Colour the cell under the cursor %1</translation>
+    </message>
+    <message>
+        <source>Zug zurück</source>
+        <translation>Previous move</translation>
+    </message>
+    <message>
+        <source>Einen Zug zurück (Pfeil links, Bild auf; Pos1: zum Anfang)</source>
+        <translation>One move back (Left arrow, Page Up; Home: to the start)</translation>
+    </message>
+    <message>
+        <source>Vorige Zelle</source>
+        <translation>Previous cell</translation>
+    </message>
+    <message>
+        <source>Den Cursor auf die vorige Zelle setzen</source>
+        <translation>Move the cursor to the previous cell</translation>
+    </message>
+    <message>
+        <source>Nächster Zug</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <source>Einen Zug weiter (Pfeil rechts, Bild ab; Ende: zum Schluss)</source>
+        <translation>One move on (Right arrow, Page Down; End: to the end)</translation>
+    </message>
+    <message>
+        <source>Nächste Zelle</source>
+        <translation>Next cell</translation>
+    </message>
+    <message>
+        <source>Den Cursor auf die nächste Zelle setzen</source>
+        <translation>Move the cursor to the next cell</translation>
+    </message>
+    <message>
+        <source>Ball, Cursor in Zeile %1, Spalte %2: %3</source>
+        <translation>Ball, cursor in row %1, column %2: %3</translation>
     </message>
 </context>
 <context>
@@ -111,10 +208,88 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
     </message>
 </context>
 <context>
+    <name>MoveDescription</name>
+    <message>
+        <source>obere beide nach links</source>
+        <translation>upper two to the left</translation>
+    </message>
+    <message>
+        <source>untere beide nach links</source>
+        <translation>lower two to the left</translation>
+    </message>
+    <message>
+        <source>obere beide nach rechts</source>
+        <translation>upper two to the right</translation>
+    </message>
+    <message>
+        <source>untere beide nach rechts</source>
+        <translation>lower two to the right</translation>
+    </message>
+    <message>
+        <source>vertikal ( | )</source>
+        <translation>vertical ( | )</translation>
+    </message>
+    <message>
+        <source>vertikal ( \ )</source>
+        <translation>vertical ( \ )</translation>
+    </message>
+    <message>
+        <source>vertikal ( - )</source>
+        <translation>vertical ( - )</translation>
+    </message>
+    <message>
+        <source>vertikal ( / )</source>
+        <translation>vertical ( / )</translation>
+    </message>
+    <message>
+        <source>oberste Zeile nach links</source>
+        <translation>top row to the left</translation>
+    </message>
+    <message>
+        <source>Zeile 2 nach links</source>
+        <translation>row 2 to the left</translation>
+    </message>
+    <message>
+        <source>Zeile 3 nach links</source>
+        <translation>row 3 to the left</translation>
+    </message>
+    <message>
+        <source>unterste Zeile nach links</source>
+        <translation>bottom row to the left</translation>
+    </message>
+    <message>
+        <source>oberste Zeile nach rechts</source>
+        <translation>top row to the right</translation>
+    </message>
+    <message>
+        <source>Zeile 2 nach rechts</source>
+        <translation>row 2 to the right</translation>
+    </message>
+    <message>
+        <source>Zeile 3 nach rechts</source>
+        <translation>row 3 to the right</translation>
+    </message>
+    <message>
+        <source>unterste Zeile nach rechts</source>
+        <translation>bottom row to the right</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>Durchlauf %1, Suchtiefe %2, beste Qualität %3, %4 Stellungen, %5 s</source>
         <translation>Pass %1, search depth %2, best quality %3, %4 positions, %5 s</translation>
+    </message>
+</context>
+<context>
+    <name>StepLine</name>
+    <message>
+        <source>Gelöst!</source>
+        <translation>Solved!</translation>
+    </message>
+    <message>
+        <source>Zug %1 von %2: </source>
+        <translation>Move %1 of %2: </translation>
     </message>
 </context>
 </TS>
