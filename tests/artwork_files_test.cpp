@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QTransform>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -24,6 +26,8 @@ TEST(ArtworkFiles, HaveTheSizesTheWindowExpects)
     static constexpr Case cases[] = {
         {"ball_picture.png", 426, 258},        {"arrow_left.png", 30, 20},
         {"arrow_right.png", 30, 20},           {"about_picture.png", 220, 151},
+        {"ball_picture@2x.png", 852, 516},     {"arrow_left@2x.png", 60, 40},
+        {"arrow_right@2x.png", 60, 40},
         {"icons/globulon-32.png", 32, 32},     {"icons/globulon-64.png", 64, 64},
         {"icons/globulon-96.png", 96, 96},
     };
@@ -38,13 +42,35 @@ TEST(ArtworkFiles, HaveTheSizesTheWindowExpects)
 
 TEST(ArtworkFiles, RightArrowIsTheLeftArrowMirrored)
 {
-    const QImage left = shipped("arrow_left.png").convertToFormat(QImage::Format_RGB32);
-    const QImage right = shipped("arrow_right.png").convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(left.isNull());
-    EXPECT_TRUE(right == left.mirrored(true, false));
-    // Dark on light: the corners show the ground, the middle of the shaft the ink.
-    EXPECT_GT(qGray(left.pixel(0, 0)), 200);
-    EXPECT_LT(qGray(left.pixel(15, 10)), 100);
+    for (const std::string suffix : {"", "@2x"}) {
+        SCOPED_TRACE("arrow_left" + suffix + ".png");
+        const QImage left = shipped("arrow_left" + suffix + ".png").convertToFormat(QImage::Format_RGB32);
+        const QImage right = shipped("arrow_right" + suffix + ".png").convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(left.isNull());
+        EXPECT_TRUE(right == left.mirrored(true, false));
+        // Dark on light: the corners show the ground, the middle of the shaft the ink.
+        const int scale = left.width() / 30;
+        EXPECT_GT(qGray(left.pixel(0, 0)), 200);
+        EXPECT_LT(qGray(left.pixel(15 * scale, 10 * scale)), 100);
+    }
+}
+
+// The 2x arrow is the 1x arrow drawn finer: scaled down, it matches within antialiasing.
+TEST(ArtworkFiles, DoubleDensityArrowMatchesTheArrow)
+{
+    const QImage small = shipped("arrow_left.png").convertToFormat(QImage::Format_RGB32);
+    const QImage large = shipped("arrow_left@2x.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(large.size(), small.size() * 2);
+    int worst = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            int sum = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    sum += qGray(large.pixel(2 * x + dx, 2 * y + dy));
+            worst = std::max(worst, std::abs(sum / 4 - qGray(small.pixel(x, y))));
+        }
+    EXPECT_LE(worst, 40);
 }
 
 TEST(ArtworkFiles, IconHasATransparentGroundAndAnOpaqueBall)

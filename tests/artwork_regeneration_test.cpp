@@ -85,7 +85,7 @@ TEST(ArtworkRegeneration, CommittedFilesMatchTheGenerator)
         SCOPED_TRACE(relative.string());
         ++files;
         if (entry.path().extension() == ".png")
-            expectSamePicture(entry.path(), res / relative, relative == "ball_picture.png" ? 0 : 2);
+            expectSamePicture(entry.path(), res / relative, relative.string().starts_with("ball_picture") ? 0 : 2);
         else
             EXPECT_EQ(bytesOf(entry.path()), bytesOf(res / relative)) << "differs from what the generator writes now";
     }

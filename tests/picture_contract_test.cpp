@@ -58,10 +58,17 @@ const QRgb black = qRgb(0, 0, 0);
 const QRgb white = qRgb(255, 255, 255);
 const QRgb arrowColour = qRgb(0, 0, 1);
 
-QImage shippedPicture()
+// ball_picture.png, or at scale 2 ball_picture@2x.png: the same regions with seeds and
+// boxes scaled, for screens of twice the pixel density.
+QString pictureFile(int scale)
 {
-    QImage image(QStringLiteral(GLOBULON_RES_DIR "/ball_picture.png"));
-    return image.convertToFormat(QImage::Format_RGB32);
+    return scale == 1 ? QStringLiteral(GLOBULON_RES_DIR "/ball_picture.png")
+                      : QStringLiteral(GLOBULON_RES_DIR "/ball_picture@%1x.png").arg(scale);
+}
+
+Box scaled(const Box& b, int scale)
+{
+    return {b.left * scale, b.top * scale, b.right * scale + scale - 1, b.bottom * scale + scale - 1};
 }
 
 bool isBlack(const QImage& image, int x, int y)
@@ -116,48 +123,57 @@ std::string text(const Box& b)
     return buffer;
 }
 
-// Loaded once: every test reads the same file.
-class PictureContract : public ::testing::Test {
+// Loaded once per scale: every test reads the same file.
+class PictureContract : public ::testing::TestWithParam<int> {
 protected:
-    const QImage& picture()
+    int scale() const { return GetParam(); }
+    int width() const { return 426 * scale(); }
+    int seedX(const Region& r) const { return r.seedX * scale(); }
+    int seedY(const Region& r) const { return r.seedY * scale(); }
+    std::vector<bool> floodFrom(const Region& r, bool eightWay) const
     {
-        static const QImage loaded = shippedPicture();
-        return loaded;
+        return flood(picture(), seedX(r), seedY(r), eightWay);
+    }
+    const QImage& picture() const
+    {
+        static const QImage loaded[] = {QImage(pictureFile(1)).convertToFormat(QImage::Format_RGB32),
+                                        QImage(pictureFile(2)).convertToFormat(QImage::Format_RGB32)};
+        return loaded[scale() - 1];
     }
 };
 
-TEST_F(PictureContract, IsTheSizeOfThePictureControlWithoutAlpha)
+TEST_P(PictureContract, IsTheSizeOfThePictureControlWithoutAlpha)
 {
-    QImage raw(QStringLiteral(GLOBULON_RES_DIR "/ball_picture.png"));
-    ASSERT_FALSE(raw.isNull()) << "res/ball_picture.png does not load";
-    EXPECT_EQ(raw.width(), 426);
-    EXPECT_EQ(raw.height(), 258);
+    QImage raw(pictureFile(scale()));
+    ASSERT_FALSE(raw.isNull()) << qPrintable(pictureFile(scale())) << " does not load";
+    EXPECT_EQ(raw.width(), 426 * scale());
+    EXPECT_EQ(raw.height(), 258 * scale());
     EXPECT_FALSE(raw.hasAlphaChannel());
 }
 
-TEST_F(PictureContract, EveryRegionIsClosedByBlackAndHasOneColour)
+TEST_P(PictureContract, EveryRegionIsClosedByBlackAndHasOneColour)
 {
-    ASSERT_EQ(picture().width(), 426);
+    ASSERT_EQ(picture().width(), width());
     for (const Region& r : regions) {
         SCOPED_TRACE(r.name);
-        ASSERT_FALSE(isBlack(picture(), r.seedX, r.seedY)) << "seed lies on black";
-        const std::vector<bool> four = flood(picture(), r.seedX, r.seedY, false);
-        const std::vector<bool> eight = flood(picture(), r.seedX, r.seedY, true);
+        ASSERT_FALSE(isBlack(picture(), seedX(r), seedY(r))) << "seed lies on black";
+        const std::vector<bool> four = floodFrom(r, false);
+        const std::vector<bool> eight = floodFrom(r, true);
         EXPECT_TRUE(four == eight) << "a diagonal step leaks out of the region";
         const QRgb expected = r.isArrow ? arrowColour : white;
         int wrong = 0;
         for (std::size_t i = 0; i < eight.size(); ++i)
-            if (eight[i] && picture().pixel(static_cast<int>(i) % 426, static_cast<int>(i) / 426) != expected)
+            if (eight[i] && picture().pixel(static_cast<int>(i) % width(), static_cast<int>(i) / width()) != expected)
                 ++wrong;
         EXPECT_EQ(wrong, 0) << "pixels of another colour inside the region";
     }
 }
 
-TEST_F(PictureContract, RegionsAreDisjoint)
+TEST_P(PictureContract, RegionsAreDisjoint)
 {
     std::vector<std::vector<bool>> floods;
     for (const Region& r : regions)
-        floods.push_back(flood(picture(), r.seedX, r.seedY, true));
+        floods.push_back(floodFrom(r, true));
     for (std::size_t a = 0; a < regions.size(); ++a)
         for (std::size_t b = a + 1; b < regions.size(); ++b) {
             SCOPED_TRACE(std::string(regions[a].name) + " and " + regions[b].name);
@@ -168,34 +184,64 @@ TEST_F(PictureContract, RegionsAreDisjoint)
         }
 }
 
-TEST_F(PictureContract, RegionsLieWhereThePaintingExpectsThem)
+TEST_P(PictureContract, RegionsLieWhereThePaintingExpectsThem)
 {
     for (const Region& r : regions) {
-        const Box got = boundsOf(flood(picture(), r.seedX, r.seedY, true), 426);
-        SCOPED_TRACE(std::string(r.name) + ": got " + text(got) + ", want " + text(r.box));
-        EXPECT_NEAR(got.left, r.box.left, boxTolerance);
-        EXPECT_NEAR(got.top, r.box.top, boxTolerance);
-        EXPECT_NEAR(got.right, r.box.right, boxTolerance);
-        EXPECT_NEAR(got.bottom, r.box.bottom, boxTolerance);
+        const Box got = boundsOf(floodFrom(r, true), width());
+        const Box want = scaled(r.box, scale());
+        SCOPED_TRACE(std::string(r.name) + ": got " + text(got) + ", want " + text(want));
+        EXPECT_NEAR(got.left, want.left, boxTolerance * scale());
+        EXPECT_NEAR(got.top, want.top, boxTolerance * scale());
+        EXPECT_NEAR(got.right, want.right, boxTolerance * scale());
+        EXPECT_NEAR(got.bottom, want.bottom, boxTolerance * scale());
     }
 }
 
-TEST_F(PictureContract, NoSeedLiesInTheLogo)
+// Each region of the 2x picture covers the 2 x 2 blocks of its region at 1x, give or take
+// the pixels along its outline: the finer picture is the same picture.
+TEST_P(PictureContract, RegionsMatchThoseOfThePlainPicture)
 {
+    if (scale() == 1)
+        GTEST_SKIP() << "the plain picture itself";
+    const QImage plain = QImage(pictureFile(1)).convertToFormat(QImage::Format_RGB32);
     for (const Region& r : regions) {
         SCOPED_TRACE(r.name);
-        EXPECT_FALSE(r.seedX >= logoBox.left && r.seedX <= logoBox.right && r.seedY >= logoBox.top &&
-                     r.seedY <= logoBox.bottom);
+        const std::vector<bool> small = flood(plain, r.seedX, r.seedY, true);
+        const std::vector<bool> large = floodFrom(r, true);
+        int smallCount = 0;
+        int inBoth = 0;
+        for (std::size_t i = 0; i < small.size(); ++i) {
+            if (!small[i])
+                continue;
+            ++smallCount;
+            const int x = static_cast<int>(i) % 426;
+            const int y = static_cast<int>(i) / 426;
+            inBoth += large[static_cast<std::size_t>(y * scale() * width() + x * scale())];
+        }
+        EXPECT_GT(inBoth, smallCount * 9 / 10);
+    }
+}
+
+TEST_P(PictureContract, NoSeedLiesInTheLogo)
+{
+    const Box logo = scaled(logoBox, scale());
+    for (const Region& r : regions) {
+        SCOPED_TRACE(r.name);
+        EXPECT_FALSE(seedX(r) >= logo.left && seedX(r) <= logo.right && seedY(r) >= logo.top &&
+                     seedY(r) <= logo.bottom);
     }
     // The logo is drawn: mostly light pixels in its corner, none of them white or arrow-coloured.
     int light = 0;
-    for (int y = logoBox.top; y <= logoBox.bottom; ++y)
-        for (int x = logoBox.left; x <= logoBox.right; ++x) {
+    for (int y = logo.top; y <= logo.bottom; ++y)
+        for (int x = logo.left; x <= logo.right; ++x) {
             const QRgb p = picture().pixel(x, y);
             EXPECT_NE(p, white);
             light += qGray(p) > 128;
         }
-    EXPECT_GT(light, 400);
+    EXPECT_GT(light, 400 * scale() * scale());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, PictureContract, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 1 ? "Plain" : "Double"; });
 
 } // namespace

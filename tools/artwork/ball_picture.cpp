@@ -6,21 +6,40 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
-constexpr int width = 426;
-constexpr int height = 258;
-// Ball and arrows are symmetric (x <-> 425 - x, y <-> 257 - y): only the top left
-// quarter is drawn and then mirrored. Frame and logo are not.
-constexpr int lastX = width - 1;
-constexpr int lastY = height - 1;
-constexpr int quarterWidth = width / 2;   // columns 0..212
-constexpr int quarterHeight = height / 2; // rows 0..128
+constexpr int pictureWidth = 426;
+constexpr int pictureHeight = 258;
 
 enum class Kind { Field, Cell, Arrow };
 
-using Quarter = std::array<std::array<Kind, quarterWidth>, quarterHeight>;
+// Ball and arrows are symmetric (x <-> last - x, y <-> last - y): only the top left
+// quarter is drawn and then mirrored. Frame and logo are not. The geometry below is in
+// pixels of the picture at scale 1; at scale 2 each of them is 2 x 2 pixels.
+class Quarter {
+public:
+    explicit Quarter(int scale)
+        : scale(scale)
+        , width(pictureWidth * scale / 2)
+        , height(pictureHeight * scale / 2)
+        , kinds(static_cast<std::size_t>(width * height), Kind::Field)
+    {
+    }
+
+    Kind& at(int x, int y) { return kinds[static_cast<std::size_t>(y * width + x)]; }
+    Kind at(int x, int y) const { return kinds[static_cast<std::size_t>(y * width + x)]; }
+    // The centre of pixel (x, y), in the geometry's units.
+    Point centreOf(int x, int y) const { return {(x + 0.5) / scale, (y + 0.5) / scale}; }
+
+    const int scale;
+    const int width;
+    const int height;
+
+private:
+    std::vector<Kind> kinds;
+};
 
 // The left half of the ball is half an ellipse about the gap's left edge; the
 // right half is its mirror image beyond the gap.
@@ -57,40 +76,46 @@ Point meridianAt(double y)
     return {209.0 - 65.5 * rootOrZero(1.0 - v * v), y};
 }
 
+// A round pen of half-width lineHalfWidth at centre, in the geometry's units.
 void markField(Quarter& q, Point centre)
 {
-    const int x0 = static_cast<int>(std::floor(centre.x - lineHalfWidth));
-    const int y0 = static_cast<int>(std::floor(centre.y - lineHalfWidth));
-    for (int y = y0; y <= y0 + 4; ++y)
-        for (int x = x0; x <= x0 + 4; ++x) {
-            if (x < 0 || y < 0 || x >= quarterWidth || y >= quarterHeight)
+    const double halfWidth = lineHalfWidth * q.scale;
+    const Point c{centre.x * q.scale, centre.y * q.scale};
+    const int x0 = static_cast<int>(std::floor(c.x - halfWidth));
+    const int y0 = static_cast<int>(std::floor(c.y - halfWidth));
+    const int span = static_cast<int>(std::ceil(2 * halfWidth));
+    for (int y = y0; y <= y0 + span; ++y)
+        for (int x = x0; x <= x0 + span; ++x) {
+            if (x < 0 || y < 0 || x >= q.width || y >= q.height)
                 continue;
-            if (std::hypot(x + 0.5 - centre.x, y + 0.5 - centre.y) <= lineHalfWidth)
-                q[y][x] = Kind::Field;
+            if (std::hypot(x + 0.5 - c.x, y + 0.5 - c.y) <= halfWidth)
+                q.at(x, y) = Kind::Field;
         }
 }
 
 void drawArrow(Quarter& q, const Polygon& arrow)
 {
-    for (int y = 0; y < quarterHeight; ++y)
-        for (int x = 0; x < quarterWidth; ++x)
-            if (insidePolygon(arrow, {x + 0.5, y + 0.5}))
-                q[y][x] = Kind::Arrow;
+    for (int y = 0; y < q.height; ++y)
+        for (int x = 0; x < q.width; ++x)
+            if (insidePolygon(arrow, q.centreOf(x, y)))
+                q.at(x, y) = Kind::Arrow;
 }
 
-Quarter drawQuarter()
+Quarter drawQuarter(int scale)
 {
-    Quarter q;
-    for (int y = 0; y < quarterHeight; ++y)
-        for (int x = 0; x < quarterWidth; ++x)
-            q[y][x] = insideBall({x + 0.5, y + 0.5}) ? Kind::Cell : Kind::Field;
+    Quarter q(scale);
+    for (int y = 0; y < q.height; ++y)
+        for (int x = 0; x < q.width; ++x)
+            q.at(x, y) = insideBall(q.centreOf(x, y)) ? Kind::Cell : Kind::Field;
 
     // Equator, rows 127..130 of the whole picture.
-    for (int y = 127; y < quarterHeight; ++y)
-        q[y].fill(Kind::Field);
-    for (double x = 80.0; x <= centreX; x += 0.05)
+    for (int y = 127 * scale; y < q.height; ++y)
+        for (int x = 0; x < q.width; ++x)
+            q.at(x, y) = Kind::Field;
+    const double step = 0.05 / scale;
+    for (double x = 80.0; x <= centreX; x += step)
         markField(q, parallelAt(x));
-    for (double y = 5.0; y <= centreY; y += 0.05)
+    for (double y = 5.0; y <= centreY; y += step)
         markField(q, meridianAt(y));
 
     // Arrow 0 (left and up at row 0), arrow 1 (left at row 1), upper half of arrow 8.
@@ -102,25 +127,27 @@ Quarter drawQuarter()
 
 // Raised frame 5 pixels wide: light blue-grey at the top and left, darker at the
 // bottom and right, each ring a shade deeper towards the inside.
-void drawFrame(QImage& image)
+void drawFrame(QImage& image, int scale)
 {
     static constexpr std::array<QRgb, 5> light = {
         qRgb(232, 238, 245), qRgb(214, 223, 233), qRgb(198, 209, 222), qRgb(184, 197, 212), qRgb(170, 185, 202)};
     static constexpr std::array<QRgb, 5> dark = {
         qRgb(84, 98, 118), qRgb(102, 117, 137), qRgb(120, 135, 155), qRgb(138, 152, 171), qRgb(154, 168, 186)};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+    const int lastX = image.width() - 1;
+    const int lastY = image.height() - 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
             const int ring = std::min({x, y, lastX - x, lastY - y});
-            if (ring >= 5)
+            if (ring >= 5 * scale)
                 continue;
             const bool topOrLeft = (y == ring && x < lastX - ring) || (x == ring && y < lastY - ring);
-            image.setPixel(x, y, topOrLeft ? light[ring] : dark[ring]);
+            image.setPixel(x, y, topOrLeft ? light[ring / scale] : dark[ring / scale]);
         }
 }
 
 // A small shaded globe with a grid, inside x 343..399, y 174..232 and clear of
 // arrows 6 and 7.
-void drawLogo(QImage& image)
+void drawLogo(QImage& image, int scale)
 {
     const Point centre{372.0, 203.0};
     const double radius = 24.0;
@@ -128,10 +155,10 @@ void drawLogo(QImage& image)
     const QRgb shade = qRgb(150, 167, 188);
     const QRgb rim = qRgb(96, 114, 138);
     const QRgb grid = qRgb(112, 132, 158);
-    for (int y = 174; y <= 232; ++y)
-        for (int x = 343; x <= 399; ++x) {
-            const double dx = x + 0.5 - centre.x;
-            const double dy = y + 0.5 - centre.y;
+    for (int y = 174 * scale; y < 233 * scale; ++y)
+        for (int x = 343 * scale; x < 400 * scale; ++x) {
+            const double dx = (x + 0.5) / scale - centre.x;
+            const double dy = (y + 0.5) / scale - centre.y;
             const double r = std::hypot(dx, dy);
             if (r > radius)
                 continue;
@@ -153,19 +180,21 @@ void drawLogo(QImage& image)
 
 } // namespace
 
-QImage drawBallPicture()
+QImage drawBallPicture(int scale)
 {
-    const Quarter q = drawQuarter();
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            switch (q[std::min(y, lastY - y)][std::min(x, lastX - x)]) {
+    const Quarter q = drawQuarter(scale);
+    QImage image(pictureWidth * scale, pictureHeight * scale, QImage::Format_RGB888);
+    const int lastX = image.width() - 1;
+    const int lastY = image.height() - 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            switch (q.at(std::min(x, lastX - x), std::min(y, lastY - y))) {
             case Kind::Field: image.setPixel(x, y, qRgb(0, 0, 0)); break;
             case Kind::Cell: image.setPixel(x, y, qRgb(255, 255, 255)); break;
             case Kind::Arrow: image.setPixel(x, y, qRgb(0, 0, 1)); break;
             }
         }
-    drawLogo(image);
-    drawFrame(image);
+    drawLogo(image, scale);
+    drawFrame(image, scale);
     return image;
 }

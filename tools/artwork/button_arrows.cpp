@@ -3,10 +3,10 @@
 #include "colour_mix.h"
 #include "shapes.h"
 
-QImage drawButtonArrow(bool pointsRight)
+QImage drawButtonArrow(bool pointsRight, int scale)
 {
-    constexpr int width = 30;
-    constexpr int height = 20;
+    const int width = 30 * scale;
+    const int height = 20 * scale;
     const QRgb ground = qRgb(239, 240, 242);
     const QRgb ink = qRgb(38, 56, 92);
     // Drawn pointing left; the right arrow is its mirror image.
@@ -14,7 +14,8 @@ QImage drawButtonArrow(bool pointsRight)
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const double inside = coverage(x, y, [&](Point p) { return insidePolygon(arrow, p); });
+            const double inside
+                = coverage(x, y, [&](Point p) { return insidePolygon(arrow, {p.x / scale, p.y / scale}); });
             image.setPixel(pointsRight ? width - 1 - x : x, y, mixColours(ground, ink, inside));
         }
     return image;

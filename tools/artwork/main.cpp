@@ -45,9 +45,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "globulon-artwork: cannot create %s/icons\n", argv[1]);
         return 1;
     }
-    bool ok = save(drawBallPicture(), out.filePath("ball_picture.png"));
-    ok = save(drawButtonArrow(false), out.filePath("arrow_left.png")) && ok;
-    ok = save(drawButtonArrow(true), out.filePath("arrow_right.png")) && ok;
+    bool ok = true;
+    // Name@2x.png beside name.png: the same picture for screens of twice the density.
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        ok = save(drawBallPicture(scale), out.filePath("ball_picture" + suffix + ".png")) && ok;
+        ok = save(drawButtonArrow(false, scale), out.filePath("arrow_left" + suffix + ".png")) && ok;
+        ok = save(drawButtonArrow(true, scale), out.filePath("arrow_right" + suffix + ".png")) && ok;
+    }
     ok = save(drawAboutPicture(), out.filePath("about_picture.png")) && ok;
     for (int size : {32, 64, 96})
         ok = save(drawAppIcon(size), out.filePath(QStringLiteral("icons/globulon-%1.png").arg(size))) && ok;
