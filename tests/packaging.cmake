@@ -21,11 +21,18 @@ add_test(NAME metainfo_valid
     COMMAND ${APPSTREAMCLI} validate --no-net --explain
             ${PROJECT_BINARY_DIR}/packaging/org.globulon.Globulon.metainfo.xml)
 
-# The manual pages render cleanly; the solver's page names every option its --help names.
+# The manual pages render cleanly; the solver's pages name every option its --help names,
+# the English page as the English help, the German page as the German one.
 add_test(NAME man_page_globulon_solve
     COMMAND sh ${packaging_tests}/man_page_test.sh ${packaging_dir}/globulon-solve.6 $<TARGET_FILE:globulon-solve>)
+add_test(NAME man_page_globulon_solve_de
+    COMMAND sh ${packaging_tests}/man_page_test.sh ${packaging_dir}/de/globulon-solve.6 $<TARGET_FILE:globulon-solve>)
+set_tests_properties(man_page_globulon_solve PROPERTIES ENVIRONMENT LANGUAGE=en)
+set_tests_properties(man_page_globulon_solve_de PROPERTIES ENVIRONMENT LANGUAGE=de)
 add_test(NAME man_page_globulon
     COMMAND sh ${packaging_tests}/man_page_test.sh ${packaging_dir}/globulon.6)
+add_test(NAME man_page_globulon_de
+    COMMAND sh ${packaging_tests}/man_page_test.sh ${packaging_dir}/de/globulon.6)
 
 set(expected_files ${packaging_tests}/installed-files-solve.txt)
 set(with_window 0)
@@ -38,7 +45,8 @@ add_test(NAME install_into_destdir
 add_test(NAME debian_package
     COMMAND sh ${packaging_tests}/package_test.sh ${PROJECT_BINARY_DIR} ${PROJECT_VERSION} ${with_window})
 set_tests_properties(desktop_entry_valid metainfo_valid man_page_globulon_solve man_page_globulon
-    install_into_destdir debian_package
+    man_page_globulon_solve_de man_page_globulon_de install_into_destdir debian_package
     PROPERTIES LABELS packaging)
 set_tests_properties(debian_package PROPERTIES TIMEOUT 900)
-set_tests_properties(man_page_globulon_solve man_page_globulon PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(man_page_globulon_solve man_page_globulon man_page_globulon_solve_de man_page_globulon_de
+    PROPERTIES SKIP_RETURN_CODE 77)

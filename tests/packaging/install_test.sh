@@ -25,7 +25,7 @@ fi
 
 root="$stage$prefix"
 status=0
-for page in "$root"/share/man/man6/*.6.gz; do
+for page in "$root"/share/man/man6/*.6.gz "$root"/share/man/de/man6/*.6.gz; do
     gzip -t "$page" || { echo "not a valid gzip file: $page"; status=1; }
 done
 for size in 32 64 96; do

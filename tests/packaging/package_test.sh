@@ -37,9 +37,10 @@ if [ "$with_window" = 1 ]; then
 fi
 
 dpkg-deb -c "$deb" > "$work/contents"
-wanted="./usr/games/globulon-solve ./usr/share/man/man6/globulon-solve.6.gz ./usr/share/doc/globulon/copyright"
+wanted="./usr/games/globulon-solve ./usr/share/man/man6/globulon-solve.6.gz ./usr/share/man/de/man6/globulon-solve.6.gz"
+wanted="$wanted ./usr/share/doc/globulon/copyright"
 if [ "$with_window" = 1 ]; then
-    wanted="$wanted ./usr/games/globulon ./usr/share/applications/globulon.desktop"
+    wanted="$wanted ./usr/games/globulon ./usr/share/applications/globulon.desktop ./usr/share/man/de/man6/globulon.6.gz"
     wanted="$wanted ./usr/share/metainfo/org.globulon.Globulon.metainfo.xml"
     wanted="$wanted ./usr/share/icons/hicolor/scalable/apps/globulon.svg"
 fi
