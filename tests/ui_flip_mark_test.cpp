@@ -56,10 +56,14 @@ TEST(FlipMarkTest, NoMarkForOtherMoves)
     EXPECT_EQ(flipMarkSides(0), FlipMarkSides{});
 }
 
-QImage picture()
+// The picture at 1x, and at 2x for screens of twice the density, painted in the same
+// coordinates.
+QImage picture(int scale)
 {
-    QImage image(QStringLiteral(GLOBULON_BALL_PICTURE));
-    return image.convertToFormat(QImage::Format_RGB32);
+    QImage image(scale == 1 ? QStringLiteral(GLOBULON_BALL_PICTURE) : QStringLiteral(GLOBULON_BALL_PICTURE_2X));
+    image = image.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 QImage painted(QImage image, FlipMarkSides sides)
@@ -73,37 +77,42 @@ QImage painted(QImage image, FlipMarkSides sides)
 // arrow, bounded by black, can reach it, and the cells and arrows keep their pixels.
 TEST(FlipMarkTest, MarkStaysInTheBlackField)
 {
-    const QImage original = picture();
-    ASSERT_FALSE(original.isNull());
-    const QImage marked = painted(original, {true, true});
-    int red = 0;
-    for (int y = 0; y < original.height(); ++y)
-        for (int x = 0; x < original.width(); ++x) {
-            if (marked.pixel(x, y) == original.pixel(x, y))
-                continue;
-            ++red;
-            ASSERT_EQ(marked.pixel(x, y) & 0xFFFFFF, 0xFF0000u) << x << "," << y;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const QRgb around = original.pixel(x + dx, y + dy) & 0xFFFFFF;
-                    ASSERT_EQ(around, 0u) << "beside the mark at " << x + dx << "," << y + dy;
-                }
-        }
-    EXPECT_GT(red, 300);
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const QImage original = picture(scale);
+        ASSERT_FALSE(original.isNull());
+        const QImage marked = painted(original, {true, true});
+        int red = 0;
+        for (int y = 0; y < original.height(); ++y)
+            for (int x = 0; x < original.width(); ++x) {
+                if (marked.pixel(x, y) == original.pixel(x, y))
+                    continue;
+                ++red;
+                ASSERT_EQ(marked.pixel(x, y) & 0xFFFFFF, 0xFF0000u) << x << "," << y;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        ASSERT_EQ(original.pixel(x + dx, y + dy) & 0xFFFFFF, 0u)
+                            << "beside the mark at " << x + dx << "," << y + dy;
+            }
+        EXPECT_GT(red, 300 * scale * scale);
+    }
 }
 
 TEST(FlipMarkTest, EachSideAloneAndNoMarkLeavesNoTrace)
 {
-    const QImage original = picture();
-    const QPoint leftOfBall(81, 128);
-    const QPoint rightOfBall(344, 128);
-    const QImage left = painted(original, {true, false});
-    EXPECT_EQ(left.pixel(leftOfBall) & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(left.pixel(rightOfBall) & 0xFFFFFF, 0u);
-    const QImage right = painted(original, {false, true});
-    EXPECT_EQ(right.pixel(leftOfBall) & 0xFFFFFF, 0u);
-    EXPECT_EQ(right.pixel(rightOfBall) & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(painted(painted(original, {true, true}), {}), original);
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const QImage original = picture(scale);
+        const QPoint leftOfBall = QPoint(81, 128) * scale;
+        const QPoint rightOfBall = QPoint(344, 128) * scale;
+        const QImage left = painted(original, {true, false});
+        EXPECT_EQ(left.pixel(leftOfBall) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(left.pixel(rightOfBall) & 0xFFFFFF, 0u);
+        const QImage right = painted(original, {false, true});
+        EXPECT_EQ(right.pixel(leftOfBall) & 0xFFFFFF, 0u);
+        EXPECT_EQ(right.pixel(rightOfBall) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(painted(painted(original, {true, true}), {}), original);
+    }
 }
 
 } // namespace

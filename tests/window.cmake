@@ -22,7 +22,8 @@ if(TARGET globulon_ui)
         SOURCES ui_flip_mark_test.cpp ui_playback_texts_test.cpp ui_search_runner_test.cpp
         LIBS globulon_ui)
     target_compile_definitions(ui_play_test PRIVATE
-        GLOBULON_BALL_PICTURE="${PROJECT_SOURCE_DIR}/res/ball_picture.png")
+        GLOBULON_BALL_PICTURE="${PROJECT_SOURCE_DIR}/res/ball_picture.png"
+        GLOBULON_BALL_PICTURE_2X="${PROJECT_SOURCE_DIR}/res/ball_picture@2x.png")
 endif()
 
 # End to end through a real X server: Xvfb, xdotool and ImageMagick's import.
