@@ -1,5 +1,6 @@
 // globulon-solve: the solver of the window program, for scripts and terminals.
 #include "cli/config_reader.h"
+#include "cli/fatal_report.h"
 #include "cli/playback_table.h"
 #include "cli/status_line.h"
 #include "cli/translate.h"
@@ -161,7 +162,10 @@ int main(int argc, char** argv)
         status.emplace(progress);
     }
     const SolutionPlayback playback = solveConfiguration(input.cells, solveOptions);
+    // The status line goes before anything else is written, or it would draw over it.
     status.reset();
+    if (playback.fatalStop != FatalStop::none)
+        return reportFatalStop(playback.fatalStop);
 
     std::cout << playback.solutionText << '\n';
     if (options.table)

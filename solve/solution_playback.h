@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ball_state.h"
+#include "solver/fatal_stop.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@ inline constexpr int noViewOffset = 99;
 // A solution and one position and one prescribed view per step.
 // Entry k of stepStates is the ball after k moves; entry k of stepViewOffsets is the
 // view under which the move from step k is shown (99 for none, always at the last step).
+// When the search gave up, fatalStop says why and the solution and tables are empty.
 struct SolutionPlayback {
+    FatalStop fatalStop = FatalStop::none;
     std::string solutionText;
     int stepCount = 0;
     std::vector<BallState> stepStates;

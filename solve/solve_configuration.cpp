@@ -23,6 +23,10 @@ SolutionPlayback solveConfiguration(const BallCells& cells, const SolveOptions& 
         Solver solver(stack);
         solver.progress = options.progress;
         solver.solve(startDepth, options.verbose);
+        if (solver.fatalStop != FatalStop::none) {
+            playback.fatalStop = solver.fatalStop;
+            return playback;
+        }
         playback.solutionText = solver.moveNames;
     }
     playback.stepCount = static_cast<int>(playback.solutionText.size() / entryLength);

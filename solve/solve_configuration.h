@@ -10,5 +10,5 @@ struct SolveOptions {
 };
 
 // Solves a configuration that passed checkConfiguration and replays the solution into
-// a playback table. Ends the process when the search gives up.
+// a playback table. When the search gives up, the result's fatalStop says why.
 SolutionPlayback solveConfiguration(const BallCells& cells, const SolveOptions& options = {});

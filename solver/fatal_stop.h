@@ -1,9 +1,12 @@
 #pragma once
 
-// Writes the line to stderr, waits for a key when stdin is a terminal, and ends the
-// process with status 1: a search that gave up must not look like a success.
-[[noreturn]] void fatalStop(const char* message);
+// Why a search gave up. The search does not end the process: it stops and leaves the
+// reason in the Solver, and its caller reports the line and decides what follows.
+enum class FatalStop {
+    none,
+    depthTooLarge, // every depth bound up to the largest passed without an improvement
+    walkFailed,    // an exception inside the walk, e.g. exhausted memory
+};
 
-// Writes "Drücken Sie eine beliebige Taste . . ." and waits for one key press, in raw
-// terminal mode restored afterwards; returns at once when stdin is not a terminal.
-void waitForKeyPress();
+// The German line that reports the stop; empty for none.
+const char* fatalStopMessage(FatalStop stop);

@@ -2,7 +2,6 @@
 
 #include "model/notation.h"
 #include "solver/fast_walk.h"
-#include "solver/fatal_stop.h"
 #include "solver/transposition_table.h"
 
 #include <array>
@@ -43,7 +42,7 @@ void Solver::walkTree(int depth, int limit)
 
 void Solver::walkFast(int limit)
 {
-    if (solved)
+    if (solved || fatalStop != FatalStop::none)
         return;
     try {
         const bool useTable = limit >= tableLimit;
@@ -56,13 +55,13 @@ void Solver::walkFast(int limit)
         movesTried += walk.movesTried();
         tableBest_ = bestQuality;
     } catch (...) {
-        fatalStop("Schwerwiegender Fehler in Funktion walkTree(...).");
+        fatalStop = FatalStop::walkFailed;
     }
 }
 
 void Solver::walkPlain(int depth, int limit)
 {
-    if (solved)
+    if (solved || fatalStop != FatalStop::none)
         return;
     assert(static_cast<std::size_t>(limit) + 2 <= stateStack.size());
     // Codes 1 to 8 never break a matched pair, so from 160 up only they are tried.
@@ -77,8 +76,11 @@ void Solver::walkPlain(int depth, int limit)
             ++movesTried;
             if (depth <= publishDepth)
                 publishMoves();
-            if (depth <= limit && slot.accepted)
+            if (depth <= limit && slot.accepted) {
                 walkPlain(depth + 1, limit);
+                if (fatalStop != FatalStop::none)
+                    return;
+            }
             const int quality = slot.quality();
             if (slot.accepted && quality > bestQuality + 1 && quality % 2 == 0)
                 recordImprovement(depth, quality);
@@ -87,7 +89,8 @@ void Solver::walkPlain(int depth, int limit)
                 return;
             }
         } catch (...) {
-            fatalStop("Schwerwiegender Fehler in Funktion walkTree(...).");
+            fatalStop = FatalStop::walkFailed;
+            return;
         }
     }
 }
@@ -115,9 +118,11 @@ void Solver::solve(int startDepth, bool verbose)
     depthLimit = startDepth - 1;
     std::string solution;
     int pass = 0;
-    while (!solved) {
-        if (depthLimit > maxDepthLimit)
-            fatalStop("Suchtiefe zu gross! Programm wird abgebrochen.");
+    while (!solved && fatalStop == FatalStop::none) {
+        if (depthLimit > maxDepthLimit) {
+            fatalStop = FatalStop::depthTooLarge;
+            break;
+        }
         stateStack[0] = bestState;
         if (progress) {
             progress->pass.store(++pass, std::memory_order_relaxed);
@@ -125,6 +130,8 @@ void Solver::solve(int startDepth, bool verbose)
             progress->bestQuality.store(bestQuality, std::memory_order_relaxed);
         }
         walkTree(1, depthLimit);
+        if (fatalStop != FatalStop::none)
+            break;
         if (bestQuality > previous + 1) {
             if (verbose)
                 std::cerr << moveTexts << std::endl;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ball_state.h"
+#include "solver/fatal_stop.h"
 #include "solver/search_progress.h"
 
 #include <cstdint>
@@ -35,7 +36,8 @@ public:
     // no slot but the accepted flag of slot 0.
     void walkTree(int depth, int limit);
 
-    // Chains passes into a solution; moveNames holds it afterwards.
+    // Chains passes into a solution; moveNames holds it afterwards, unless the search
+    // gave up: then fatalStop says why and moveNames holds what was found so far.
     void solve(int startDepth, bool verbose);
 
     std::string moveNames;
@@ -45,6 +47,8 @@ public:
     BallState bestState;
     bool solved = false;
     std::string moveTexts;
+    // Set when the search gives up; every later walkTree and solve returns at once.
+    FatalStop fatalStop = FatalStop::none;
 
     // Moves tried by all passes so far: every performOp call of the reference walk; for
     // the fast walk the moves it judged, not those inside subtrees it left out.

@@ -1,4 +1,7 @@
-// The two fatal stops of the search, each in a child process.
+// The two fatal stops of the search: the solver stops and says why, and
+// globulon-solve's report writes the line, waits for a key on a terminal and gives status 1.
+#include "cli/fatal_report.h"
+#include "failing_allocation.h"
 #include "solver/solver.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +9,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 
 #include <pty.h>
@@ -14,72 +16,80 @@
 #include <termios.h>
 #include <unistd.h>
 
-// One-shot allocation failure: the next operator new throws, as exhausted memory would.
-namespace {
-bool failNextAllocation = false;
-}
-
-void* operator new(std::size_t size)
-{
-    if (failNextAllocation) {
-        failNextAllocation = false;
-        throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
 using Stack = std::array<BallState, Solver::stackSize>;
 
-void solveFromDepth21()
+FatalStop solveFromDepth21()
 {
     Stack stack;
     stack[0].performOp(A_TL1);
     Solver solver(stack);
     solver.solve(21, false);
+    return solver.fatalStop;
 }
 
-TEST(FatalStopDeathTest, DepthBoundEndsWithStatusOne)
+TEST(FatalStopTest, DepthBoundStopsTheSearchWithoutAWord)
+{
+    testing::internal::CaptureStderr();
+    Stack stack;
+    stack[0].performOp(A_TL1);
+    Solver solver(stack);
+    solver.solve(21, false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(solver.fatalStop, FatalStop::depthTooLarge);
+    EXPECT_FALSE(solver.solved);
+    EXPECT_EQ(solver.moveNames, "");
+    EXPECT_EQ(solver.movesTried, 0u) << "the check comes before the first pass";
+}
+
+// Both ways into the walk: the fast one from the root, the plain one below it.
+TEST(FatalStopTest, ExceptionInTheWalkStopsTheSearch)
+{
+    for (const WalkMethod method : {WalkMethod::fast, WalkMethod::reference}) {
+        SCOPED_TRACE(method == WalkMethod::fast ? "fast" : "reference");
+        Stack stack;
+        stack[0].performOp(A_TL1);
+        Solver solver(stack);
+        solver.walkMethod = method;
+        // The first improvement builds the move texts, which allocates.
+        failNextAllocation();
+        solver.solve(5, false);
+        failNextAllocation(false);
+        EXPECT_EQ(solver.fatalStop, FatalStop::walkFailed);
+        EXPECT_FALSE(solver.solved);
+        // A stopped solver stays stopped.
+        const std::uint64_t moves = solver.movesTried;
+        solver.walkTree(1, 2);
+        EXPECT_EQ(solver.movesTried, moves);
+    }
+}
+
+TEST(FatalStopTest, MessagesAreTheGermanLines)
+{
+    EXPECT_STREQ(fatalStopMessage(FatalStop::depthTooLarge), "Suchtiefe zu gross! Programm wird abgebrochen.");
+    EXPECT_STREQ(fatalStopMessage(FatalStop::walkFailed), "Schwerwiegender Fehler in Funktion walkTree(...).");
+    EXPECT_STREQ(fatalStopMessage(FatalStop::none), "");
+}
+
+TEST(FatalStopDeathTest, ReportWritesTheLineAndEndsWithStatusOne)
 {
     EXPECT_EXIT(
         {
             std::freopen("/dev/null", "r", stdin);
-            solveFromDepth21();
+            std::exit(reportFatalStop(solveFromDepth21()));
         },
         testing::ExitedWithCode(1), "^Suchtiefe zu gross! Programm wird abgebrochen.\n$");
 }
 
-TEST(FatalStopDeathTest, ExceptionInTheWalkEndsWithStatusOne)
-{
-    EXPECT_EXIT(
-        {
-            std::freopen("/dev/null", "r", stdin);
-            Stack stack;
-            stack[0].performOp(A_TL1);
-            Solver solver(stack);
-            // The first improvement builds the move texts, which allocates.
-            failNextAllocation = true;
-            solver.walkTree(1, 0);
-        },
-        testing::ExitedWithCode(1), "^Schwerwiegender Fehler in Funktion walkTree\\(\\.\\.\\.\\)\\.\n$");
-}
-
-// On a terminal the stop waits for one key, in raw mode, and restores the terminal.
-TEST(FatalStopTest, WaitsForAKeyOnATerminal)
+// On a terminal the report waits for one key, in raw mode, and restores the terminal.
+TEST(FatalStopTest, ReportWaitsForAKeyOnATerminal)
 {
     int master = -1;
     const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
     ASSERT_NE(child, -1);
-    if (child == 0) {
-        solveFromDepth21();
-        std::_Exit(99);
-    }
+    if (child == 0)
+        std::_Exit(reportFatalStop(solveFromDepth21()));
     std::string seen;
     const std::string prompt = "Drücken Sie eine beliebige Taste . . .";
     char buffer[256];

@@ -8,6 +8,9 @@
 #include "solve/solution_playback.h"
 #include "solve/solve_configuration.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <utility>
 
 void MainDialog::onSolve()
@@ -24,6 +27,12 @@ void MainDialog::onSolve()
     redrawItemNow(busyLabelId);
 
     SolutionPlayback result = solveConfiguration(view.cells);
+    if (result.fatalStop != FatalStop::none) {
+        std::cerr << fatalStopMessage(result.fatalStop) << std::endl;
+        std::fflush(nullptr);
+        // _Exit: no static destructors, which may belong to the window whose handler this is.
+        std::_Exit(1);
+    }
 
     showItem(busyLabelId, false);
     uiState.mode = playbackMode;
