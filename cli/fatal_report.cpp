@@ -1,14 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/fatal_report.h"
 
+#include "cli/translate.h"
+
 #include <iostream>
+#include <string>
 
 #include <termios.h>
 #include <unistd.h>
 
+namespace {
+
+std::string fatalLine(FatalStop stop)
+{
+    switch (stop) {
+    case FatalStop::none:
+        break;
+    case FatalStop::depthTooLarge:
+        return cli::translate("FatalReport", "Suchtiefe zu gross! Programm wird abgebrochen.");
+    case FatalStop::walkFailed:
+        return cli::translate("FatalReport", "Schwerwiegender Fehler in Funktion walkTree(...).");
+    }
+    return {};
+}
+
+} // namespace
+
 int reportFatalStop(FatalStop stop)
 {
-    std::cerr << fatalStopMessage(stop) << std::endl;
+    std::cerr << fatalLine(stop) << std::endl;
     waitForKeyPress();
     return 1;
 }
@@ -27,7 +47,7 @@ void waitForKeyPress()
         raw.c_cc[VTIME] = 0;
         tcsetattr(STDIN_FILENO, TCSANOW, &raw);
     }
-    std::cerr << "Drücken Sie eine beliebige Taste . . ." << std::flush;
+    std::cerr << cli::translate("FatalReport", "Drücken Sie eine beliebige Taste . . .") << std::flush;
     char key = 0;
     [[maybe_unused]] const ssize_t got = read(STDIN_FILENO, &key, 1);
     if (haveTerminal)

@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>FatalReport</name>
+    <message>
+        <source>Suchtiefe zu gross! Programm wird abgebrochen.</source>
+        <translation>Search depth too large! The program stops.</translation>
+    </message>
+    <message>
+        <source>Schwerwiegender Fehler in Funktion walkTree(...).</source>
+        <translation>Fatal error in function walkTree(...).</translation>
+    </message>
+    <message>
+        <source>Drücken Sie eine beliebige Taste . . .</source>
+        <translation>Press any key . . .</translation>
+    </message>
+</context>
+<context>
     <name>GlobulonSolve</name>
     <message>
         <source>Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]
