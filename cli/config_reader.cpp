@@ -6,12 +6,6 @@
 
 namespace {
 
-bool isSeparator(int ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'
-        || ch == '/' || ch == ',';
-}
-
 std::string describeCharacter(int ch)
 {
     if (ch >= 0x21 && ch < 0x7f)
@@ -21,54 +15,52 @@ std::string describeCharacter(int ch)
     return hex;
 }
 
-ConfigReadResult failure(std::string message)
+std::string message(const ConfigReading& reading, const std::string& source)
 {
-    ConfigReadResult result;
-    result.error = std::move(message);
-    return result;
+    const std::string position = std::to_string(reading.position);
+    switch (reading.fault) {
+    case ConfigFault::none:
+        break;
+    case ConfigFault::tooLong:
+        return cli::fillIn(
+            cli::translate("ConfigReader",
+                           "Eingabe zu lang: mehr als %1 Zeichen (%2); erwartet werden 32 Farbcodes 0 bis 7."),
+            {std::to_string(maxConfigInput), source});
+    case ConfigFault::codeOutOfRange:
+        return cli::fillIn(
+            cli::translate("ConfigReader",
+                           "Ungültiger Farbcode '%1' an Stelle %2 (%3): erlaubt sind nur die Farbcodes 0 bis 7."),
+            {std::string(1, static_cast<char>(reading.found)), position, source});
+    case ConfigFault::badCharacter:
+        return cli::fillIn(
+            cli::translate("ConfigReader",
+                           "Ungültiges Zeichen %1 an Stelle %2 (%3): erlaubt sind die Farbcodes 0 bis 7, "
+                           "getrennt höchstens durch Leerzeichen, \"/\" oder \",\"."),
+            {describeCharacter(reading.found), position, source});
+    case ConfigFault::tooManyCodes:
+        return cli::fillIn(
+            cli::translate("ConfigReader",
+                           "Zu viele Farbcodes: ein 33. Code an Stelle %1 (%2); erwartet werden genau 32."),
+            {position, source});
+    case ConfigFault::noCodes:
+        return cli::fillIn(
+            cli::translate("ConfigReader", "Keine Konfiguration angegeben (%1): erwartet werden 32 Farbcodes 0 bis 7."),
+            {source});
+    case ConfigFault::tooFewCodes:
+        return cli::fillIn(cli::translate("ConfigReader", "Zu wenige Farbcodes (%1): %2 statt 32."),
+                           {source, std::to_string(reading.codeCount)});
+    }
+    return {};
 }
 
 } // namespace
 
 ConfigReadResult readConfiguration(std::istream& in, const std::string& source)
 {
+    const ConfigReading reading = readConfigurationText(in, NotEnteredMark::refused);
     ConfigReadResult result;
-    int count = 0;
-    std::size_t position = 0;
-    for (int ch = in.get(); ch != std::istream::traits_type::eof(); ch = in.get()) {
-        ++position;
-        if (position > maxConfigInput)
-            return failure(cli::fillIn(
-                cli::translate("ConfigReader",
-                               "Eingabe zu lang: mehr als %1 Zeichen (%2); erwartet werden 32 Farbcodes 0 bis 7."),
-                {std::to_string(maxConfigInput), source}));
-        if (isSeparator(ch))
-            continue;
-        if (ch == '8' || ch == '9')
-            return failure(cli::fillIn(
-                cli::translate("ConfigReader",
-                               "Ungültiger Farbcode '%1' an Stelle %2 (%3): erlaubt sind nur die Farbcodes 0 bis 7."),
-                {std::string(1, static_cast<char>(ch)), std::to_string(position), source}));
-        if (ch < '0' || ch > '7')
-            return failure(cli::fillIn(
-                cli::translate("ConfigReader",
-                               "Ungültiges Zeichen %1 an Stelle %2 (%3): erlaubt sind die Farbcodes 0 bis 7, "
-                               "getrennt höchstens durch Leerzeichen, \"/\" oder \",\"."),
-                {describeCharacter(ch), std::to_string(position), source}));
-        if (count == cellCount)
-            return failure(cli::fillIn(
-                cli::translate("ConfigReader",
-                               "Zu viele Farbcodes: ein 33. Code an Stelle %1 (%2); erwartet werden genau 32."),
-                {std::to_string(position), source}));
-        result.cells[count++] = ch - '0';
-    }
-    if (count == 0)
-        return failure(cli::fillIn(
-            cli::translate("ConfigReader", "Keine Konfiguration angegeben (%1): erwartet werden 32 Farbcodes 0 bis 7."),
-            {source}));
-    if (count < cellCount)
-        return failure(cli::fillIn(cli::translate("ConfigReader", "Zu wenige Farbcodes (%1): %2 statt 32."),
-                                   {source, std::to_string(count)}));
-    result.ok = true;
+    result.ok = reading.ok();
+    result.cells = reading.cells;
+    result.error = message(reading, source);
     return result;
 }

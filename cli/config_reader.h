@@ -1,12 +1,10 @@
 #pragma once
 
 #include "model/ball_state.h"
+#include "model/configuration_text.h"
 
 #include <istream>
 #include <string>
-
-// Longest input read before giving up: 32 codes with generous separators fit many times over.
-inline constexpr std::size_t maxConfigInput = 64 * 1024;
 
 struct ConfigReadResult {
     bool ok = false;

@@ -70,10 +70,8 @@ void reportInvalidCounts(const BallCells& cells)
     std::cerr << cli::translate("GlobulonSolve", "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!")
               << '\n';
     const ColorTileCounts counts = countColorTiles(cells);
-    for (BallColor color = 0; color < colorCount; ++color) {
+    for (BallColor color : wrongColors(cells)) {
         const ColorTileCount& count = counts[color];
-        if (count.polar == 2 && count.equatorial == 2)
-            continue;
         std::cerr << cli::fillIn(cli::translate("GlobulonSolve",
                                                 "Farbe %1 (%2): %3 in den Polreihen 0 und 3, %4 in den "
                                                 "Äquatorreihen 1 und 2; je 2 erforderlich."),

@@ -52,6 +52,41 @@
     </message>
 </context>
 <context>
+    <name>ColorNames</name>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Dark green</translation>
+    </message>
+</context>
+<context>
     <name>ConfigReader</name>
     <message>
         <source>Eingabe zu lang: mehr als %1 Zeichen (%2); erwartet werden 32 Farbcodes 0 bis 7.</source>
@@ -76,6 +111,41 @@
     <message>
         <source>Zu wenige Farbcodes (%1): %2 statt 32.</source>
         <translation>Too few colour codes (%1): %2 instead of 32.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationClipboard</name>
+    <message>
+        <source>Der Text in der Zwischenablage ist zu lang: mehr als %1 Zeichen.</source>
+        <translation>The text on the clipboard is too long: more than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Farbcode %1 an Stelle %2 der Zwischenablage.</source>
+        <translation>Invalid colour code %1 at position %2 of the clipboard.</translation>
+    </message>
+    <message>
+        <source>Ungültiges Zeichen %1 an Stelle %2 der Zwischenablage.</source>
+        <translation>Invalid character %1 at position %2 of the clipboard.</translation>
+    </message>
+    <message>
+        <source>Zu viele Farbcodes in der Zwischenablage: ein 33. Code an Stelle %1.</source>
+        <translation>Too many colour codes on the clipboard: a 33rd code at position %1.</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält keinen Text.</source>
+        <translation>The clipboard holds no text.</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält keine Farbcodes.</source>
+        <translation>The clipboard holds no colour codes.</translation>
+    </message>
+    <message>
+        <source>Zu wenige Farbcodes in der Zwischenablage: %1 statt 32.</source>
+        <translation>Too few colour codes on the clipboard: %1 instead of 32.</translation>
+    </message>
+    <message>
+        <source>Erwartet werden 32 Farbcodes 0 bis 7, &quot;-&quot; für ein Feld ohne Farbe, Reihe 0 Spalte 0 bis 7 zuerst; Leerzeichen, &quot;/&quot; und &quot;,&quot; zählen nicht.</source>
+        <translation>Expected: 32 colour codes 0 to 7, &quot;-&quot; for a cell without a colour, row 0 columns 0 to 7 first; spaces, &quot;/&quot; and &quot;,&quot; do not count.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +290,21 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
     <message>
         <source>&quot;-&quot; und eine Konfiguration im Aufruf schließen einander aus</source>
         <translation>&quot;-&quot; and a configuration on the command line exclude each other</translation>
+    </message>
+</context>
+<context>
+    <name>InvalidBallDetails</name>
+    <message>
+        <source>Nicht eingegebene Felder: %1</source>
+        <translation>Cells not entered: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 in den Polreihen 0 und 3, %3 in den Äquatorreihen 1 und 2</source>
+        <translation>%1: %2 in the polar rows 0 and 3, %3 in the equatorial rows 1 and 2</translation>
+    </message>
+    <message>
+        <source>Jede Farbe gehört zweimal in die Polreihen und zweimal in die Äquatorreihen.</source>
+        <translation>Each colour belongs twice in the polar rows and twice in the equatorial rows.</translation>
     </message>
 </context>
 <context>

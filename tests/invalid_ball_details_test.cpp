@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/ball_state.h"
+#include "ui/invalid_ball_details.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InvalidBallDetailsTest, SaysWhatIsMissingAndWhichColoursAreWrong)
+{
+    const BallCells solved = BallState().cells;
+    BallCells empty;
+    empty.fill(notEntered);
+    BallCells swapped = solved; // a polar orange with an equatorial light green
+    std::swap(swapped[cellIndex(0, 1)], swapped[cellIndex(1, 6)]);
+    BallCells threeRed = solved; // three red tiles in the polar rows, one cell left empty
+    threeRed[cellIndex(0, 5)] = 2;
+    threeRed[cellIndex(2, 7)] = notEntered;
+    BallCells allPurple;
+    allPurple.fill(3);
+
+    const QString rule = "Jede Farbe gehört zweimal in die Polreihen und zweimal in die Äquatorreihen.";
+    const struct {
+        const char* name;
+        BallCells cells;
+        QString details;
+    } cases[] = {
+        {"nothing entered", empty, "Nicht eingegebene Felder: 32"},
+        {"swapped tiles",
+         swapped,
+         "Orange: 1 in den Polreihen 0 und 3, 3 in den Äquatorreihen 1 und 2\n"
+         "Hellgrün: 3 in den Polreihen 0 und 3, 1 in den Äquatorreihen 1 und 2\n"
+             + rule},
+        {"one colour too many, one cell empty",
+         threeRed,
+         "Nicht eingegebene Felder: 1\n"
+         "Rot: 3 in den Polreihen 0 und 3, 2 in den Äquatorreihen 1 und 2\n"
+         "Dunkelblau: 1 in den Polreihen 0 und 3, 2 in den Äquatorreihen 1 und 2\n"
+             + rule},
+        {"all one colour",
+         allPurple,
+         "Gelb: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
+         "Orange: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
+         "Rot: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
+         "Lila: 16 in den Polreihen 0 und 3, 16 in den Äquatorreihen 1 und 2\n"
+         "Hellblau: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
+         "Dunkelblau: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
+         "Hellgrün: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
+         "Dunkelgrün: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
+             + rule},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(invalidBallDetails(c.cells).toStdString(), c.details.toStdString());
+    }
+}
+
+} // namespace
