@@ -2,6 +2,8 @@
 #include "cli/config_reader.h"
 #include "cli/fatal_report.h"
 #include "cli/playback_table.h"
+#include "cli/short_option.h"
+#include "cli/short_solve_command.h"
 #include "cli/status_line.h"
 #include "cli/translate.h"
 #include "model/configuration_check.h"
@@ -28,6 +30,7 @@ constexpr int exitBadInput = 2;
 
 constexpr char usage[] = QT_TRANSLATE_NOOP("GlobulonSolve",
                                            "Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]\n"
+                                           "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--table] [KONFIGURATION | -]\n"
                                            "        globulon-solve --help | --version\n");
 
 constexpr char help[] = QT_TRANSLATE_NOOP(
@@ -47,6 +50,11 @@ constexpr char help[] = QT_TRANSLATE_NOOP(
     "              k, der nächste Zug (\"-\" am Ende), die Ansicht (99 = keine)\n"
     "              und die 32 Felder nach k Zügen\n"
     "  --verbose   die Züge und die Qualität nach jedem Durchlauf auf stderr\n"
+    "  --short[=SEKUNDEN]\n"
+    "              statt dieser Lösung eine kurze, SEKUNDEN (1) lang gesucht\n"
+    "  --optimal[=SEKUNDEN]\n"
+    "              die kürzeste Lösung, bis zu SEKUNDEN (60) lang gesucht;\n"
+    "              auf stderr, ob sie als kürzeste bewiesen ist\n"
     "  --help      diese Hilfe\n"
     "  --version   die Version\n"
     "\n"
@@ -56,6 +64,7 @@ struct Options {
     bool table = false;
     bool verbose = false;
     bool fromStdin = false;
+    ShortRequest shortRequest;
     std::vector<std::string> configParts;
 };
 
@@ -125,6 +134,9 @@ int main(int argc, char** argv)
             options.table = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (std::string problem; readShortOption(arg, options.shortRequest, problem)) {
+            if (!problem.empty())
+                return usageError(problem);
         } else if (arg == "--help" || arg == "-h") {
             std::cout << cli::translate("GlobulonSolve", usage) << '\n' << cli::translate("GlobulonSolve", help);
             return 0;
@@ -149,6 +161,15 @@ int main(int argc, char** argv)
     if (!checkConfiguration(input.cells)) {
         reportInvalidCounts(input.cells);
         return exitBadInput;
+    }
+
+    if (options.shortRequest.active()) {
+        const SolutionPlayback playback = solveShortRequest(input.cells, options.shortRequest);
+        std::cout << playback.solutionText << '\n';
+        if (options.table)
+            writePlaybackTable(std::cout, playback);
+        std::cout.flush();
+        return std::cout ? 0 : 1;
     }
 
     SearchProgress progress;

@@ -20,5 +20,9 @@ struct SolutionPlayback {
     std::vector<int> stepViewOffsets;
 };
 
+// Replays a solution text from the cells with parseOp and performOp: one position and one
+// view per step, whichever solver wrote the text.
+SolutionPlayback playbackOfSolution(const BallCells& cells, const std::string& solutionText);
+
 // The view that shows a flip about its axis, (11 - code) mod 4; 99 for every other move.
 int viewOffsetForMove(BallOp op);

@@ -92,6 +92,7 @@ TEST(CliTest, InvalidCountsNameEachWrongColour)
 TEST(CliTest, BadInputAndBadOptions)
 {
     const std::string usage = "Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]\n"
+                              "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--table] [KONFIGURATION | -]\n"
                               "        globulon-solve --help | --version\n";
     const std::string separators = ": erlaubt sind die Farbcodes 0 bis 7, getrennt höchstens durch "
                                    "Leerzeichen, \"/\" oder \",\".\n";

@@ -213,57 +213,6 @@
 <context>
     <name>GlobulonSolve</name>
     <message>
-        <source>Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]
-        globulon-solve --help | --version
-</source>
-        <translation>Usage: globulon-solve [--table] [--verbose] [CONFIGURATION | -]
-       globulon-solve --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Löst den Ball: 4 Reihen zu 8 Spalten, 8 Farben zu je 4 Feldern.
-
-KONFIGURATION: die 32 Farbcodes 0 bis 7, Reihe 0 Spalte 0 bis 7, dann die
-Reihen 1, 2 und 3. Leerzeichen, &quot;/&quot; und &quot;,&quot; dazwischen zählen nicht.
-Ohne KONFIGURATION oder mit &quot;-&quot; wird sie von der Standardeingabe gelesen.
-Farbcodes: 0 glb (gelb), 1 org (orange), 2 rot, 3 lil (lila), 4 hbl (hellblau),
-           5 dbl (dunkelblau), 6 hgr (hellgrün), 7 dgr (dunkelgrün)
-
-Ausgabe: die Lösung als eine Zeile, je Zug fünf Zeichen und &quot;.&quot;;
-eine leere Zeile für einen Ball, der schon gelöst ist.
-
-  --table     danach eine Zeile je Schritt k von 0 bis zur Zugzahl:
-              k, der nächste Zug (&quot;-&quot; am Ende), die Ansicht (99 = keine)
-              und die 32 Felder nach k Zügen
-  --verbose   die Züge und die Qualität nach jedem Durchlauf auf stderr
-  --help      diese Hilfe
-  --version   die Version
-
-Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.
-</source>
-        <translation>Solves the ball: 4 rows of 8 columns, 8 colours of 4 tiles each.
-
-CONFIGURATION: the 32 colour codes 0 to 7, row 0 columns 0 to 7, then rows
-1, 2 and 3. Blanks, &quot;/&quot; and &quot;,&quot; between them do not count.
-Without CONFIGURATION, or with &quot;-&quot;, it is read from standard input.
-Colour codes: 0 glb (yellow), 1 org (orange), 2 rot (red), 3 lil (purple),
-              4 hbl (light blue), 5 dbl (dark blue), 6 hgr (light green),
-              7 dgr (dark green)
-
-Output: the solution as one line, five characters and &quot;.&quot; per move;
-an empty line for a ball that is solved already.
-
-  --table     then one line per step k from 0 to the number of moves:
-              k, the next move (&quot;-&quot; at the end), the view (99 = none)
-              and the 32 cells after k moves
-  --verbose   the moves and the quality after each pass on stderr
-  --help      this help
-  --version   the version
-
-Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
-</translation>
-    </message>
-    <message>
         <source>Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!</source>
         <translation>The configuration you have entered for the ball is not valid!</translation>
     </message>
@@ -290,6 +239,101 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
     <message>
         <source>&quot;-&quot; und eine Konfiguration im Aufruf schließen einander aus</source>
         <translation>&quot;-&quot; and a configuration on the command line exclude each other</translation>
+    </message>
+    <message>
+        <source>Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]
+        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--table] [KONFIGURATION | -]
+        globulon-solve --help | --version
+</source>
+        <translation>Usage: globulon-solve [--table] [--verbose] [CONFIGURATION | -]
+       globulon-solve --short[=SECONDS] | --optimal[=SECONDS] [--table] [CONFIGURATION | -]
+       globulon-solve --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Löst den Ball: 4 Reihen zu 8 Spalten, 8 Farben zu je 4 Feldern.
+
+KONFIGURATION: die 32 Farbcodes 0 bis 7, Reihe 0 Spalte 0 bis 7, dann die
+Reihen 1, 2 und 3. Leerzeichen, &quot;/&quot; und &quot;,&quot; dazwischen zählen nicht.
+Ohne KONFIGURATION oder mit &quot;-&quot; wird sie von der Standardeingabe gelesen.
+Farbcodes: 0 glb (gelb), 1 org (orange), 2 rot, 3 lil (lila), 4 hbl (hellblau),
+           5 dbl (dunkelblau), 6 hgr (hellgrün), 7 dgr (dunkelgrün)
+
+Ausgabe: die Lösung als eine Zeile, je Zug fünf Zeichen und &quot;.&quot;;
+eine leere Zeile für einen Ball, der schon gelöst ist.
+
+  --table     danach eine Zeile je Schritt k von 0 bis zur Zugzahl:
+              k, der nächste Zug (&quot;-&quot; am Ende), die Ansicht (99 = keine)
+              und die 32 Felder nach k Zügen
+  --verbose   die Züge und die Qualität nach jedem Durchlauf auf stderr
+  --short[=SEKUNDEN]
+              statt dieser Lösung eine kurze, SEKUNDEN (1) lang gesucht
+  --optimal[=SEKUNDEN]
+              die kürzeste Lösung, bis zu SEKUNDEN (60) lang gesucht;
+              auf stderr, ob sie als kürzeste bewiesen ist
+  --help      diese Hilfe
+  --version   die Version
+
+Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.
+</source>
+        <translation>Solves the ball: 4 rows of 8 columns, 8 colours of 4 tiles each.
+
+CONFIGURATION: the 32 colour codes 0 to 7, row 0 columns 0 to 7, then rows
+1, 2 and 3. Blanks, &quot;/&quot; and &quot;,&quot; between them do not count.
+Without CONFIGURATION, or with &quot;-&quot;, it is read from standard input.
+Colour codes: 0 glb (yellow), 1 org (orange), 2 rot (red), 3 lil (purple),
+              4 hbl (light blue), 5 dbl (dark blue), 6 hgr (light green),
+              7 dgr (dark green)
+
+Output: the solution as one line, five characters and &quot;.&quot; per move;
+an empty line for a ball that is solved already.
+
+  --table     then one line per step k from 0 to the number of moves:
+              k, the next move (&quot;-&quot; at the end), the view (99 = none)
+              and the 32 cells after k moves
+  --verbose   the moves and the quality after each pass on stderr
+  --short[=SECONDS]
+              a short solution instead of this one, searched for SECONDS (1)
+  --optimal[=SECONDS]
+              the shortest solution, searched for up to SECONDS (60);
+              on stderr whether it is proven shortest
+  --help      this help
+  --version   the version
+
+Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
+</translation>
+    </message>
+    <message>
+        <source>--short und --optimal schließen einander aus</source>
+        <translation>--short and --optimal exclude each other</translation>
+    </message>
+    <message>
+        <source>ungültige Sekundenzahl in %1: erwartet wird eine Zahl über 0 bis 86400</source>
+        <translation>invalid number of seconds in %1: a number above 0 up to 86400 is expected</translation>
+    </message>
+    <message>
+        <source>Tabellen für kurze Lösungen werden berechnet: %1 %</source>
+        <translation>Computing the tables for short solutions: %1 %</translation>
+    </message>
+    <message>
+        <source>Kein Ordner für die Tabellen (HOME und XDG_CACHE_HOME fehlen); sie gelten nur für diesen Aufruf.</source>
+        <translation>No folder for the tables (HOME and XDG_CACHE_HOME are missing); they serve this call only.</translation>
+    </message>
+    <message>
+        <source>Die Tabellen können nicht in %1 gespeichert werden (%2); sie gelten nur für diesen Aufruf.</source>
+        <translation>The tables cannot be stored in %1 (%2); they serve this call only.</translation>
+    </message>
+    <message>
+        <source>beste Lösung %1 Züge, Suchschranke %2, %3 s</source>
+        <translation>best solution %1 moves, search bound %2, %3 s</translation>
+    </message>
+    <message>
+        <source>kürzeste Lösung, bewiesen</source>
+        <translation>shortest solution, proven</translation>
+    </message>
+    <message>
+        <source>nicht bewiesen: mindestens %1 Züge</source>
+        <translation>not proven: at least %1 moves</translation>
     </message>
 </context>
 <context>

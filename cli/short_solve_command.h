@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/short_option.h"
+#include "model/ball_state.h"
+#include "solve/solution_playback.h"
+
+// Loads or builds the tables (cache folder from the environment), runs the short solver
+// and replays its answer. Writes to standard error: a status line while it runs when that
+// is a terminal, a line when the tables cannot be kept, and with --optimal whether the
+// answer is proven shortest.
+SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& request);

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shortsolver/pairing_table.h"
+
+#include "shortsolver/packed_rows.h"
+
+#include <array>
+#include <bit>
+
+namespace {
+
+constexpr int placeCount = 16;
+constexpr std::array<std::uint32_t, 8> radices{15, 13, 11, 9, 7, 5, 3, 1};
+
+// The moves as they act on the places of rows 0 and 3; the others leave them alone.
+constexpr std::array<BallOp, 8> placeMoves{A_TL0, A_TR0, A_TL3, A_TR3, A_TV0, A_TV1, A_TV2, A_TV3};
+
+// Pair k of the pairing gets colour k.
+PackedRows rowsOfPairing(std::uint32_t index)
+{
+    std::array<std::uint32_t, 8> digits{};
+    for (int k = 7; k >= 0; --k) {
+        digits[k] = index % radices[k];
+        index /= radices[k];
+    }
+    std::uint32_t remaining = 0xFFFFu;
+    std::uint64_t places = 0;
+    for (int k = 0; k < 8; ++k) {
+        const int first = std::countr_zero(remaining);
+        remaining &= remaining - 1;
+        std::uint32_t rest = remaining;
+        for (std::uint32_t skip = 0; skip < digits[k]; ++skip)
+            rest &= rest - 1;
+        const int second = std::countr_zero(rest);
+        remaining &= ~(1u << second);
+        places |= static_cast<std::uint64_t>(k) << (4 * first);
+        places |= static_cast<std::uint64_t>(k) << (4 * second);
+    }
+    PackedRows rows;
+    rows.rows[0] = static_cast<std::uint32_t>(places);
+    rows.rows[3] = static_cast<std::uint32_t>(places >> 32);
+    return rows;
+}
+
+} // namespace
+
+std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow)
+{
+    const std::uint64_t places = upperRow | static_cast<std::uint64_t>(lowerRow) << 32;
+    std::array<std::int8_t, 16> firstOfColor;
+    firstOfColor.fill(-1);
+    std::array<std::int8_t, placeCount> partner{};
+    for (int place = 0; place < placeCount; ++place) {
+        const int color = static_cast<int>(places >> (4 * place) & 0xF);
+        if (firstOfColor[color] < 0) {
+            firstOfColor[color] = static_cast<std::int8_t>(place);
+        } else {
+            partner[place] = firstOfColor[color];
+            partner[firstOfColor[color]] = static_cast<std::int8_t>(place);
+        }
+    }
+    std::uint32_t remaining = 0xFFFFu;
+    std::uint32_t index = 0;
+    for (int k = 0; k < 8; ++k) {
+        const int first = std::countr_zero(remaining);
+        remaining &= remaining - 1;
+        const int second = partner[first];
+        const std::uint32_t below = static_cast<std::uint32_t>(std::popcount(remaining & ((1u << second) - 1)));
+        remaining &= ~(1u << second);
+        index = index * radices[k] + below;
+    }
+    return index;
+}
+
+std::vector<std::uint8_t> buildPairingDistances(const std::function<void(int percent)>& percent)
+{
+    constexpr std::uint8_t unknown = 0xFF;
+    std::vector<std::uint8_t> distances(pairingCount, unknown);
+    const PackedRows paired = packRows(BallState().cells);
+    distances[pairingIndex(paired.rows[0], paired.rows[3])] = 0;
+    std::uint32_t found = 1;
+    for (std::uint8_t depth = 0; found < pairingCount; ++depth) {
+        std::uint32_t foundBefore = found;
+        for (std::uint32_t index = 0; index < pairingCount; ++index) {
+            if (distances[index] != depth)
+                continue;
+            const PackedRows rows = rowsOfPairing(index);
+            for (BallOp op : placeMoves) {
+                PackedRows next = rows;
+                next.apply(op);
+                std::uint8_t& entry = distances[pairingIndex(next.rows[0], next.rows[3])];
+                if (entry == unknown) {
+                    entry = static_cast<std::uint8_t>(depth + 1);
+                    ++found;
+                }
+            }
+        }
+        if (percent)
+            percent(static_cast<int>(100.0 * found / pairingCount));
+        if (found == foundBefore)
+            break;
+    }
+    return distances;
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Which of 16 places hold equal colours, as a number below 15 * 13 * ... * 1.
+// The places are the eight columns of two rows: the polar rows 0 and 3, or the
+// equatorial rows 1 and 2, which the moves treat alike (row 1 as row 0, row 2 as row 3).
+inline constexpr std::uint32_t pairingCount = 2027025;
+
+// Both rows as eight 4-bit colour codes; each code in them must occur exactly twice.
+std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow);
+
+// The fewest moves that put every pair into one column, for each pairing index; found by
+// a breadth-first search from the paired state. percent is called now and then, 0 to 100.
+std::vector<std::uint8_t> buildPairingDistances(const std::function<void(int percent)>& percent);

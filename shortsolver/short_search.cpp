@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shortsolver/short_search.h"
+
+#include "model/notation.h"
+#include "shortsolver/pair_matching_table.h"
+#include "shortsolver/pairing_table.h"
+#include "shortsolver/tidy_moves.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+constexpr std::uint64_t checkInterval = 1024;
+constexpr double reportInterval = 0.1;
+// After the first position with all pairs in columns, the first stage looks a little
+// further for one that is closer to solved.
+constexpr std::uint64_t extraPairNodes = 1000;
+// With proof as the aim, this share of the budget goes to finding shorter answers first.
+constexpr double improveShareForProof = 0.25;
+
+bool replaysToSolved(const BallCells& cells, const std::vector<BallOp>& moves)
+{
+    BallState ball;
+    ball.cells = cells;
+    for (BallOp op : moves)
+        ball.performOp(op);
+    return ball.accepted && ball.quality() == 168;
+}
+
+} // namespace
+
+ShortSearch::ShortSearch(const BallCells& cells, const ShortTables& tables, const ShortSolveOptions& options)
+    : cells(cells)
+    , start(packRows(cells))
+    , tables(tables)
+    , options(options)
+    , wallStart(std::chrono::steady_clock::now())
+    , processorStart(std::clock())
+{
+}
+
+double ShortSearch::elapsed() const
+{
+    if (options.processorTime)
+        return static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+}
+
+int ShortSearch::estimate(const PackedRows& p) const
+{
+    const std::uint8_t* pairing = tables.pairingDistances.data();
+    const int polar = pairing[pairingIndex(p.rows[0], p.rows[3])];
+    const int equatorial = pairing[pairingIndex(p.rows[1], p.rows[2])];
+    const int both = std::max(polar, equatorial);
+    return both == 0 && goal == Goal::solved && !p.solved() ? 1 : both;
+}
+
+void ShortSearch::report()
+{
+    lastReport = elapsed();
+    if (!options.progress)
+        return;
+    ShortSolveProgress progress;
+    progress.bestLength = best.empty() && bestLength > maxDepth ? -1 : bestLength;
+    progress.searchBound = bound;
+    progress.lowerBound = lowerBound;
+    progress.seconds = lastReport;
+    progress.nodes = nodes;
+    options.progress(progress);
+}
+
+bool ShortSearch::budgetEnded()
+{
+    if (ended)
+        return true;
+    if (nodeCap != 0 && nodes >= nodeCap)
+        ended = true;
+    if (nodes % checkInterval == 0) {
+        if (options.stop && options.stop->load(std::memory_order_relaxed))
+            ended = true;
+        const double now = elapsed();
+        if (now >= timeCap)
+            ended = true;
+        if (now - lastReport >= reportInterval)
+            report();
+    }
+    return ended;
+}
+
+void ShortSearch::offer(std::vector<BallOp> moves)
+{
+    moves = tidyMoves(moves, tables.runs);
+    if (static_cast<int>(moves.size()) >= bestLength || !replaysToSolved(cells, moves))
+        return;
+    best = std::move(moves);
+    bestLength = static_cast<int>(best.size());
+    report();
+}
+
+bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, int lastFlip)
+{
+    ++nodes;
+    if (goal == Goal::firstPairs) {
+        if (pairsInColumns(position)) {
+            if (pairsFoundAt == 0)
+                pairsFoundAt = nodes;
+            offerThroughMatching(position, depth);
+            return nodes >= pairsFoundAt + extraPairNodes;
+        }
+        if (pairsFoundAt != 0 && nodes >= pairsFoundAt + extraPairNodes)
+            return true;
+    } else {
+        if (budgetEnded())
+            return true;
+        if (position.solved()) {
+            offer(std::vector<BallOp>(path.begin(), path.begin() + depth));
+            return stopAtAnswer;
+        }
+        if (goal == Goal::pairsAtBound && pairsInColumns(position)) {
+            offerThroughMatching(position, depth);
+            if (depth == bound)
+                return false;
+        }
+    }
+    if (depth + 1 >= maxDepth)
+        return false;
+
+    std::array<Child, 16> children;
+    int count = 0;
+    const TurnRuns::Node& node = tables.runs.node(runClass);
+    const auto consider = [&](BallOp move, int childClass, int flip) {
+        Child child{position, move, static_cast<std::uint16_t>(childClass), static_cast<std::int8_t>(flip), 0};
+        child.position.apply(move);
+        const int e = estimate(child.position);
+        if (depth + 1 + e > bound)
+            return;
+        child.estimate = static_cast<std::uint8_t>(e);
+        // Insertion by estimate; equal estimates keep their order.
+        int at = count++;
+        while (at > 0 && children[at - 1].estimate > child.estimate) {
+            children[at] = children[at - 1];
+            --at;
+        }
+        children[at] = child;
+    };
+    for (int i = 0; i < node.childCount; ++i) {
+        const int childClass = tables.runs.children()[node.firstChild + i];
+        consider(tables.runs.node(childClass).move, childClass, -1);
+    }
+    for (int axis = 0; axis < 4; ++axis)
+        if (runClass != 0 || axis != lastFlip)
+            consider(static_cast<BallOp>(A_TV0 + axis), 0, axis);
+
+    for (int i = 0; i < count; ++i) {
+        const Child& child = children[i];
+        if (depth + 1 + child.estimate > bound)
+            continue;
+        path[depth] = child.move;
+        if (descend(child.position, depth + 1, child.runClass, child.flip))
+            return true;
+    }
+    return false;
+}
+
+void ShortSearch::offerThroughMatching(const PackedRows& position, int depth)
+{
+    if (depth + tables.matchingDistances[matchingIndex(position)] >= bestLength)
+        return;
+    std::vector<BallOp> moves(path.begin(), path.begin() + depth);
+    for (BallOp op : finishMatching(position, tables.runs, tables.matchingDistances))
+        moves.push_back(op);
+    offer(std::move(moves));
+}
+
+void ShortSearch::reachPairsInColumns()
+{
+    goal = Goal::firstPairs;
+    for (bound = estimate(start); pairsFoundAt == 0 && bound < maxDepth; ++bound)
+        descend(start, 0, 0, -1);
+    pairsBound = bound;
+}
+
+// Deepening searches for positions with the pairs in columns, as many as time allows:
+// each one offers an answer through the matching table.
+void ShortSearch::collectPairs(double share)
+{
+    goal = Goal::pairsAtBound;
+    stopAtAnswer = false;
+    ended = false;
+    timeCap = options.seconds * share;
+    nodeCap = options.nodeLimit == 0 ? 0 : nodes + static_cast<std::uint64_t>(options.nodeLimit * share);
+    for (bound = pairsBound; !ended && bound < bestLength; ++bound)
+        descend(start, 0, 0, -1);
+}
+
+// Deepening from the lower bound: a bound searched through without an answer raises the
+// lower bound; the first answer found is a shortest one.
+void ShortSearch::prove()
+{
+    goal = Goal::solved;
+    stopAtAnswer = true;
+    ended = false;
+    timeCap = options.seconds;
+    nodeCap = options.nodeLimit == 0 ? 0 : std::max<std::uint64_t>(options.nodeLimit, nodes);
+    while (!proven && lowerBound < bestLength) {
+        bound = lowerBound;
+        const int before = bestLength;
+        descend(start, 0, 0, -1);
+        if (bestLength < before) {
+            lowerBound = bestLength;
+            proven = true;
+        } else if (ended) {
+            return;
+        } else {
+            ++lowerBound;
+            report();
+        }
+    }
+    proven = true;
+}
+
+ShortSolveResult ShortSearch::run()
+{
+    ShortSolveResult result;
+    if (start.solved()) {
+        proven = true;
+        bestLength = 0;
+    } else {
+        lowerBound = estimate(start);
+        reachPairsInColumns();
+        result.firstAnswerSeconds = elapsed();
+        if (options.seconds > 0 && !(options.stop && options.stop->load())) {
+            collectPairs(options.aimForProof ? improveShareForProof : 1.0);
+            if (options.aimForProof)
+                prove();
+        }
+        if (lowerBound >= bestLength)
+            proven = true;
+    }
+    report();
+    std::string names;
+    std::string texts;
+    describeMoves(best, names, texts);
+    result.solutionText = names;
+    result.length = static_cast<int>(best.size());
+    result.proven = proven;
+    result.lowerBound = proven ? result.length : lowerBound;
+    result.nodes = nodes;
+    result.seconds = elapsed();
+    return result;
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shortsolver/packed_rows.h"
+#include "shortsolver/short_solver.h"
+
+#include <array>
+#include <chrono>
+#include <vector>
+
+// One run of the short solver over one configuration.
+//
+// The first answer comes in two stages: a deepening search for a position whose pairs all
+// stand in columns, then the matching table finishes from there. Deeper searches of the
+// same kind then find many more such positions, each of which offers an answer. When
+// proof is the aim, most of the time goes instead to deepening searches for the solved
+// ball from the lower bound upwards: each one searched through raises the bound by one,
+// and the first answer they find is a shortest one.
+//
+// Moves are generated as runs of turns (one cheapest sequence per class, see TurnRuns)
+// and flips, so no two sequences with the same effect are searched twice.
+class ShortSearch {
+public:
+    ShortSearch(const BallCells& cells, const ShortTables& tables, const ShortSolveOptions& options);
+    ShortSolveResult run();
+
+private:
+    enum class Goal { firstPairs, pairsAtBound, solved };
+    static constexpr int maxDepth = 64;
+
+    struct Child {
+        PackedRows position;
+        BallOp move;
+        std::uint16_t runClass;
+        std::int8_t flip;
+        std::uint8_t estimate;
+    };
+
+    int estimate(const PackedRows& position) const;
+    bool descend(const PackedRows& position, int depth, int runClass, int lastFlip);
+    void reachPairsInColumns();
+    void offerThroughMatching(const PackedRows& position, int depth);
+    void collectPairs(double share);
+    void prove();
+    void offer(std::vector<BallOp> moves);
+    bool budgetEnded();
+    double elapsed() const;
+    void report();
+
+    const BallCells cells;
+    const PackedRows start;
+    const ShortTables& tables;
+    const ShortSolveOptions& options;
+
+    Goal goal = Goal::solved;
+    bool stopAtAnswer = false;
+    int bound = 0;
+    std::array<BallOp, maxDepth> path{};
+
+    std::vector<BallOp> best;
+    int bestLength = maxDepth + 1;
+    int lowerBound = 0;
+    bool proven = false;
+
+    std::uint64_t nodes = 0;
+    std::uint64_t nodeCap = 0;       // of the current stage
+    double timeCap = 0;              // of the current stage, in seconds since the start
+    bool ended = false;              // stopped, or the stage's budget is spent
+
+    std::uint64_t pairsFoundAt = 0;  // first stage: nodes when the first pairing position came
+    int pairsBound = 0;              // where the first stage found the first one
+
+    std::chrono::steady_clock::time_point wallStart;
+    std::clock_t processorStart = 0;
+    double lastReport = 0;
+};

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/ball_state.h"
+#include "shortsolver/short_tables.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What a running short search reports through its callback, on the thread that runs it.
+struct ShortSolveProgress {
+    int bestLength = -1;   // moves of the best answer so far; -1 before the first
+    int searchBound = 0;   // the length the search is looking at now
+    int lowerBound = 0;    // no answer has fewer moves
+    double seconds = 0;    // since the search began
+    std::uint64_t nodes = 0;
+};
+
+struct ShortSolveOptions {
+    // Time for the search after the first answer; it ends earlier once the answer is proven.
+    double seconds = 1;
+    // Positions to visit at most (0: no limit), for runs that repeat exactly.
+    std::uint64_t nodeLimit = 0;
+    // Spend most of the time on proving that the answer is shortest (and on raising the
+    // lower bound) rather than on finding shorter answers quickly.
+    bool aimForProof = false;
+    // Count the time as processor time of this process instead of wall-clock time.
+    bool processorTime = false;
+    // Set from any thread to end the search; the best answer so far is returned.
+    const std::atomic<bool>* stop = nullptr;
+    // Called a few times a second and at every shorter answer.
+    std::function<void(const ShortSolveProgress&)> progress;
+};
+
+struct ShortSolveResult {
+    std::string solutionText;  // tokens and full stops; empty for a solved ball
+    int length = 0;
+    bool proven = false;       // no shorter solution exists
+    int lowerBound = 0;        // no solution has fewer moves
+    std::uint64_t nodes = 0;
+    double firstAnswerSeconds = 0;
+    double seconds = 0;
+};
+
+// Finds a short solution of a configuration that passed checkConfiguration. Returns a
+// first answer at once and improves it while the budget lasts. Every answer replays
+// through parseOp and performOp to a solved ball. Safe to run on any thread; the tables
+// are only read.
+ShortSolveResult solveShort(const BallCells& cells, const ShortTables& tables,
+                            const ShortSolveOptions& options = {});

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shortsolver/table_cache.h"
+#include "shortsolver/turn_runs.h"
+
+#include <filesystem>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The tables of the short search. The distance tables take a while to build and are kept
+// in a cache file; the turn runs are made in a moment each time.
+struct ShortTables {
+    std::vector<std::uint8_t> pairingDistances;
+    std::vector<std::uint8_t> matchingDistances;
+    TurnRuns runs;
+
+    // The distance tables one after the other, as stored in the cache file.
+    std::string payload() const;
+};
+
+// percent is called now and then with 0 to 100.
+ShortTables buildShortTables(const std::function<void(int percent)>& percent);
+
+// Tables from a stored payload; nothing when its size is not that of the tables.
+std::optional<ShortTables> tablesFromPayload(const std::string& payload);
+
+std::size_t shortTablesPayloadSize();
+
+inline constexpr char shortTablesFileName[] = "short-tables.bin";
+inline constexpr std::uint32_t shortTablesFormatVersion = 1;
+
+struct LoadedTables {
+    ShortTables tables;
+    TableSource source = TableSource::built;
+    std::filesystem::path file;
+    std::string problem;
+};
+
+// The tables from the cache file in folder (see defaultTableCacheFolder), or built and
+// stored there; an empty folder keeps them in memory.
+LoadedTables loadShortTables(const std::filesystem::path& folder,
+                             const std::function<void(int percent)>& buildPercent);

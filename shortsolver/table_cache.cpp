@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shortsolver/table_cache.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <system_error>
+
+namespace {
+
+constexpr std::array<char, 8> magic{'G', 'L', 'B', 'S', 'H', 'O', 'R', 'T'};
+constexpr std::size_t headerSize = 8 + 4 + 4 + 8 + 8;
+
+void putNumber(std::string& out, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+std::uint64_t getNumber(const std::string& in, std::size_t at, int bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+    return value;
+}
+
+std::string fileImage(const std::string& payload, std::uint32_t formatVersion)
+{
+    std::string image(magic.begin(), magic.end());
+    putNumber(image, formatVersion, 4);
+    putNumber(image, 0, 4);
+    putNumber(image, payload.size(), 8);
+    putNumber(image, tableChecksum(payload), 8);
+    return image + payload;
+}
+
+std::optional<std::string> readPayload(const std::filesystem::path& file, std::uint32_t formatVersion,
+                                       std::size_t payloadSize)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size != headerSize + payloadSize)
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string image(static_cast<std::size_t>(size), '\0');
+    if (!in.read(image.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    if (!std::equal(magic.begin(), magic.end(), image.begin()) || getNumber(image, 8, 4) != formatVersion
+        || getNumber(image, 16, 8) != payloadSize)
+        return std::nullopt;
+    const std::string payload = image.substr(headerSize);
+    if (getNumber(image, 24, 8) != tableChecksum(payload))
+        return std::nullopt;
+    return payload;
+}
+
+// Empty on success, else what went wrong.
+std::string writePayload(const std::filesystem::path& folder, const std::filesystem::path& file,
+                         const std::string& payload, std::uint32_t formatVersion)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return error.message();
+    // A name of its own for every writer, so that two builders never write one file.
+    std::random_device entropy;
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%08x%08x.tmp", entropy(), entropy());
+    const std::filesystem::path temporary = file.string() + suffix;
+    std::FILE* out = std::fopen(temporary.c_str(), "wbx");
+    if (!out)
+        return std::strerror(errno);
+    const std::string image = fileImage(payload, formatVersion);
+    const bool written = std::fwrite(image.data(), 1, image.size(), out) == image.size();
+    const int savedErrno = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !closed) {
+        std::filesystem::remove(temporary, error);
+        return std::strerror(written ? errno : savedErrno);
+    }
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return error.message();
+    }
+    return {};
+}
+
+std::filesystem::path absoluteFromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        return {};
+    const std::filesystem::path path(value);
+    return path.is_absolute() ? path : std::filesystem::path();
+}
+
+} // namespace
+
+std::uint64_t tableChecksum(const std::string& bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+std::filesystem::path defaultTableCacheFolder()
+{
+    if (std::filesystem::path cache = absoluteFromEnvironment("XDG_CACHE_HOME"); !cache.empty())
+        return cache / "globulon";
+    if (std::filesystem::path home = absoluteFromEnvironment("HOME"); !home.empty())
+        return home / ".cache" / "globulon";
+    return {};
+}
+
+CachedPayload loadCachedPayload(const std::filesystem::path& folder, const std::string& fileName,
+                                std::uint32_t formatVersion, std::size_t size,
+                                const std::function<std::string()>& build)
+{
+    CachedPayload cached;
+    if (!folder.empty()) {
+        cached.file = folder / fileName;
+        if (std::optional<std::string> payload = readPayload(cached.file, formatVersion, size)) {
+            cached.payload = std::move(*payload);
+            cached.source = TableSource::cache;
+            return cached;
+        }
+    }
+    cached.payload = build();
+    if (folder.empty()) {
+        cached.source = TableSource::memory;
+        return cached;
+    }
+    cached.problem = writePayload(folder, cached.file, cached.payload, formatVersion);
+    cached.source = cached.problem.empty() ? TableSource::built : TableSource::memory;
+    return cached;
+}

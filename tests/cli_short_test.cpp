@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// globulon-solve --short and --optimal end to end, with a cache folder of the build tree.
+#include "ball_samples.h"
+#include "child_process.h"
+#include "model/notation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string solveBin = GLOBULON_SOLVE_BIN;
+
+// German texts are expected: the user's language variables are not passed on.
+[[maybe_unused]] const bool germanByDefault = [] {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        unsetenv(name);
+    return true;
+}();
+const fs::path sharedCache = GLOBULON_TEST_CACHE_HOME;
+
+ChildResult solveWithCache(const fs::path& cacheHome, std::vector<std::string> args, const std::string& input = "")
+{
+    args.insert(args.begin(), {"XDG_CACHE_HOME=" + cacheHome.string(), solveBin});
+    return runChild("/usr/bin/env", args, input);
+}
+
+ChildResult solve(std::vector<std::string> args, const std::string& input = "")
+{
+    return solveWithCache(sharedCache, std::move(args), input);
+}
+
+bool solves(const std::string& digits, const std::string& text)
+{
+    BallState ball;
+    ball.cells = cellsOf(digits);
+    for (std::size_t n = 0; n < text.size() / entryLength; ++n)
+        ball.performOp(parseOp(text, static_cast<int>(n)));
+    return text.size() % entryLength == 0 && ball.accepted && ball.quality() == 168;
+}
+
+std::string firstLine(const std::string& out)
+{
+    return out.substr(0, out.find('\n'));
+}
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CliShortTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        scratch = fs::temp_directory_path()
+            / ("globulon-cli-short-" + std::to_string(getpid()) + "-"
+               + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+    }
+    void TearDown() override { fs::remove_all(scratch); }
+
+    fs::path scratch;
+};
+
+TEST_F(CliShortTest, ShortAnswersReplayAndMakeATable)
+{
+    std::mt19937_64 random(17);
+    for (int trial = 0; trial < 3; ++trial) {
+        const std::string digits = digitsOf(randomValidCells(random));
+        SCOPED_TRACE(digits);
+        const ChildResult result = solve({"--short=0.2", "--table", digits});
+        ASSERT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.err, "");
+        const std::string solution = firstLine(result.out);
+        EXPECT_TRUE(solves(digits, solution));
+        std::istringstream lines(result.out);
+        std::vector<std::string> rows;
+        for (std::string line; std::getline(lines, line);)
+            rows.push_back(line);
+        const std::size_t steps = solution.size() / entryLength;
+        ASSERT_EQ(rows.size(), steps + 2);
+        EXPECT_EQ(rows[1].substr(0, 8), "0 " + solution.substr(0, 5) + " ");
+        EXPECT_EQ(rows.back().substr(0, std::to_string(steps).size() + 6), std::to_string(steps) + " - 99 ");
+    }
+}
+
+TEST_F(CliShortTest, OptimalSaysWhetherProven)
+{
+    // Five moves for the solve command; two are enough.
+    const std::string near = "40123765540123760123765401237654";
+    const ChildResult proven = solve({"--optimal", near});
+    EXPECT_EQ(proven.exitStatus, 0);
+    EXPECT_EQ(proven.err, "kürzeste Lösung, bewiesen\n");
+    EXPECT_TRUE(solves(near, firstLine(proven.out)));
+    EXPECT_LT(firstLine(proven.out).size(), 5u * entryLength);
+
+    std::mt19937_64 random(19);
+    const std::string far = digitsOf(randomValidCells(random));
+    const ChildResult open = solve({"--optimal=0.01", far});
+    EXPECT_EQ(open.exitStatus, 0);
+    EXPECT_TRUE(std::regex_match(open.err, std::regex("nicht bewiesen: mindestens 1?[0-9] Züge\n"))) << open.err;
+    EXPECT_TRUE(solves(far, firstLine(open.out)));
+
+    const ChildResult solved = solve({"--optimal", "01234567012345670123456701234567"});
+    EXPECT_EQ(solved.out, "\n");
+    EXPECT_EQ(solved.err, "kürzeste Lösung, bewiesen\n");
+}
+
+TEST_F(CliShortTest, BadSecondsAndBadInput)
+{
+    const std::string ball = "40123765540123760123765401237654";
+    for (const std::string option : {"--short=0", "--short=-1", "--short=abc", "--optimal=", "--short=1e3",
+                                     "--optimal=100000", "--short=.", "--optimal=nan"}) {
+        const ChildResult result = solve({option, ball});
+        EXPECT_EQ(result.exitStatus, 2) << option;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(firstLine(result.err),
+                  "globulon-solve: ungültige Sekundenzahl in " + option + ": erwartet wird eine Zahl über 0 bis 86400");
+    }
+    const ChildResult both = solve({"--short", "--optimal=3", ball});
+    EXPECT_EQ(both.exitStatus, 2);
+    EXPECT_EQ(firstLine(both.err), "globulon-solve: --short und --optimal schließen einander aus");
+
+    // Bad input gets the messages and exit status of the plain call.
+    for (const std::vector<std::string>& input :
+         {std::vector<std::string>{"0123"}, {"06234567012345170123456701234567"}, {"0123x"}, {"-", "1"}}) {
+        const ChildResult plain = runChild(solveBin, input);
+        std::vector<std::string> withShort{"--short"};
+        withShort.insert(withShort.end(), input.begin(), input.end());
+        const ChildResult viaShort = solve(withShort);
+        EXPECT_EQ(viaShort.exitStatus, plain.exitStatus);
+        EXPECT_EQ(viaShort.err, plain.err);
+        EXPECT_EQ(viaShort.out, "");
+    }
+}
+
+// The tables are built in memory and the answer is still right; one line says why.
+TEST_F(CliShortTest, UnwritableCacheFolder)
+{
+    std::ofstream(scratch / "plain") << "x";
+    const std::string ball = "40123765540123760123765401237654";
+    const ChildResult result = solveWithCache(scratch / "plain", {"--short", ball});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(solves(ball, firstLine(result.out)));
+    EXPECT_TRUE(std::regex_match(result.err, std::regex("globulon-solve: Die Tabellen können nicht in "
+                                                        "\\S+/plain/globulon/short-tables.bin gespeichert "
+                                                        "werden \\([^\n]+\\); sie gelten nur für diesen Aufruf.\n")))
+        << result.err;
+}
+
+TEST_F(CliShortTest, TwoProcessesBuildingAtOnceLeaveOneGoodFile)
+{
+    std::mt19937_64 random(23);
+    const std::string first = digitsOf(randomValidCells(random));
+    const std::string second = digitsOf(randomValidCells(random));
+    ChildResult a, b;
+    std::thread one([&] { a = solveWithCache(scratch, {"--short=0.1", first}); });
+    std::thread two([&] { b = solveWithCache(scratch, {"--short=0.1", second}); });
+    one.join();
+    two.join();
+    EXPECT_EQ(a.exitStatus, 0);
+    EXPECT_EQ(b.exitStatus, 0);
+    EXPECT_EQ(a.err + b.err, "");
+    EXPECT_TRUE(solves(first, firstLine(a.out)));
+    EXPECT_TRUE(solves(second, firstLine(b.out)));
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(scratch / "globulon"))
+        entries.push_back(entry.path().filename());
+    EXPECT_EQ(entries, std::vector<fs::path>{"short-tables.bin"});
+    // A later call in the shared folder has built the same file.
+    solve({"--short=0.01", first});
+    EXPECT_EQ(readBytes(scratch / "globulon/short-tables.bin"), readBytes(sharedCache / "globulon/short-tables.bin"));
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The short solver. Its tables are built once into a cache folder of the build tree and
+# read from there by every later test process; the user's cache is never touched.
+set(GLOBULON_TEST_CACHE_HOME ${CMAKE_CURRENT_BINARY_DIR}/short-table-cache)
+set(GLOBULON_TEST_TABLE_CACHE ${GLOBULON_TEST_CACHE_HOME}/globulon)
+globulon_test(short_solver_test
+    SOURCES short_solver_test.cpp
+    LIBS globulon_shortsolver)
+target_compile_definitions(short_solver_test PRIVATE GLOBULON_TEST_TABLE_CACHE="${GLOBULON_TEST_TABLE_CACHE}")
+globulon_test(table_cache_test
+    SOURCES table_cache_test.cpp
+    LIBS globulon_shortsolver)
+globulon_test(cli_short_test
+    SOURCES cli_short_test.cpp child_process.cpp
+    LIBS globulon_model)
+target_compile_definitions(cli_short_test PRIVATE
+    GLOBULON_SOLVE_BIN="$<TARGET_FILE:globulon-solve>"
+    GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}")
+add_dependencies(cli_short_test globulon-solve)

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The short solver: its moves against the model's, its runs of turns, and its answers,
+// each replayed through parseOp and performOp.
+#include "ball_samples.h"
+#include "model/notation.h"
+#include "shortsolver/packed_rows.h"
+#include "shortsolver/short_solver.h"
+#include "shortsolver/tidy_moves.h"
+#include "shortsolver/turn_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <thread>
+#include <unordered_set>
+
+namespace {
+
+// Built once per test process, read from a cache folder of the build tree by the others.
+const ShortTables& tables()
+{
+    static const LoadedTables loaded = loadShortTables(GLOBULON_TEST_TABLE_CACHE, {});
+    return loaded.tables;
+}
+
+// Empty when the text replays to a solved ball without a refused move, else what went wrong.
+std::string replayProblem(const BallCells& cells, const std::string& text)
+{
+    if (text.size() % entryLength != 0)
+        return "length " + std::to_string(text.size());
+    BallState ball;
+    ball.cells = cells;
+    for (std::size_t n = 0; n < text.size() / entryLength; ++n) {
+        const BallOp op = parseOp(text, static_cast<int>(n));
+        if (!isMove(op) || text[n * entryLength + tokenLength] != '.')
+            return "entry " + std::to_string(n);
+        ball.performOp(op);
+    }
+    if (!ball.accepted)
+        return "a refused move";
+    return ball.quality() == 168 ? "" : "quality " + std::to_string(ball.quality());
+}
+
+// A ball some random moves away from a solved one whose columns have shuffled colours.
+BallState scrambled(std::mt19937_64& random, int moves)
+{
+    std::array<BallColor, 8> colors{0, 1, 2, 3, 4, 5, 6, 7};
+    std::shuffle(colors.begin(), colors.end(), random);
+    BallState ball;
+    for (int i = 0; i < cellCount; ++i)
+        ball.cells[i] = colors[i % columnCount];
+    while (moves > 0) {
+        BallState next = ball;
+        next.performOp(static_cast<BallOp>(firstMove + random() % 16));
+        if (next.accepted) {
+            ball = next;
+            --moves;
+        }
+    }
+    ball.lastOp = A_NUL;
+    return ball;
+}
+
+// The true shortest length, by a breadth-first search over whole positions (and the last
+// move, which decides what the rules refuse) from the ball itself; -1 beyond maxDepth.
+int breadthFirstDistance(const BallCells& cells, int maxDepth)
+{
+    const auto key = [](const BallState& ball) {
+        std::string k(ball.cells.begin(), ball.cells.end());
+        k += static_cast<char>(ball.lastOp);
+        return k;
+    };
+    BallState start;
+    start.cells = cells;
+    std::unordered_set<std::string> seen{key(start)};
+    std::vector<BallState> level{start};
+    for (int depth = 0; depth <= maxDepth; ++depth) {
+        std::vector<BallState> next;
+        for (const BallState& ball : level) {
+            if (ball.quality() == 168)
+                return depth;
+            for (BallOp op = firstMove; op <= lastMove; ++op) {
+                BallState child = ball;
+                child.performOp(op);
+                if (child.accepted && seen.insert(key(child)).second)
+                    next.push_back(child);
+            }
+        }
+        level = std::move(next);
+    }
+    return -1;
+}
+
+TEST(ShortSolverTest, PackedMovesMatchTheModel)
+{
+    std::mt19937_64 random(7);
+    for (int trial = 0; trial < 20; ++trial) {
+        const BallCells cells = randomValidCells(random);
+        EXPECT_EQ(unpackRows(packRows(cells)), cells);
+        for (BallOp op = firstMove; op <= lastMove; ++op) {
+            BallState ball;
+            ball.cells = cells;
+            ball.performOp(op);
+            PackedRows packed = packRows(cells);
+            packed.apply(op);
+            EXPECT_EQ(unpackRows(packed), ball.cells) << opName(op);
+        }
+    }
+}
+
+// Each class of turn vectors is reached at its cheapest cost, by a sequence the rules allow.
+TEST(ShortSolverTest, TurnRunsAreCheapestAndAllowed)
+{
+    const TurnRuns runs;
+    std::array<int, TurnRuns::classCount> cheapest;
+    cheapest.fill(99);
+    for (int v = 0; v < TurnRuns::vectorCount; ++v) {
+        const TurnRuns::Amounts a{v & 7, v >> 3 & 7, v >> 6 & 7, v >> 9 & 7};
+        int& c = cheapest[TurnRuns::classOf(a)];
+        c = std::min(c, runs.vectorCost(a));
+        const std::vector<BallOp> moves = runs.vectorSequence(a);
+        EXPECT_EQ(static_cast<int>(moves.size()), runs.vectorCost(a));
+        TurnRuns::Amounts sum{};
+        BallState ball;
+        ball.lastOp = A_TV0;
+        for (BallOp op : moves) {
+            ball.performOp(op);
+            for (int row = 0; row < 4; ++row)
+                sum[row] = (sum[row] + TurnRuns::amountsOfMove(op)[row] + 8) % 8;
+        }
+        EXPECT_TRUE(ball.accepted);
+        EXPECT_EQ(sum, a);
+    }
+    for (int c = 0; c < TurnRuns::classCount; ++c) {
+        const std::vector<BallOp> moves = runs.classSequence(c);
+        EXPECT_EQ(static_cast<int>(moves.size()), cheapest[c]) << c;
+        BallState ball;
+        for (BallOp op : moves)
+            ball.performOp(op);
+        EXPECT_TRUE(ball.accepted) << c;
+    }
+}
+
+TEST(ShortSolverTest, JoinedPathsAreTidied)
+{
+    const TurnRuns runs;
+    // A flip undone, turns that cancel, and a whole turn of the ball at the end.
+    const std::vector<BallOp> moves{A_TL0, A_TV1, A_TV1, A_TR0, A_TV2, A_TL1, A_TV0, A_TLU, A_TLL};
+    EXPECT_EQ(tidyMoves(moves, runs), (std::vector<BallOp>{A_TV2, A_TL1, A_TV0}));
+}
+
+TEST(ShortSolverTest, SolvedBallGivesTheEmptySolution)
+{
+    const ShortSolveResult result = solveShort(BallState().cells, tables());
+    EXPECT_EQ(result.solutionText, "");
+    EXPECT_EQ(result.length, 0);
+    EXPECT_TRUE(result.proven);
+}
+
+TEST(ShortSolverTest, RandomBallsUnderANodeBudget)
+{
+    std::mt19937_64 random(11);
+    for (int trial = 0; trial < 20; ++trial) {
+        const BallCells cells = randomValidCells(random);
+        ShortSolveOptions options;
+        options.seconds = 1000;
+        options.nodeLimit = 3000;
+        const ShortSolveResult result = solveShort(cells, tables(), options);
+        SCOPED_TRACE(digitsOf(cells));
+        EXPECT_EQ(replayProblem(cells, result.solutionText), "");
+        EXPECT_EQ(result.length * entryLength, static_cast<int>(result.solutionText.size()));
+        EXPECT_LE(result.lowerBound, result.length);
+        EXPECT_GE(result.lowerBound, 8); // no random ball here is that close to solved
+        if (trial < 3) { // a node budget makes runs repeat exactly
+            EXPECT_EQ(solveShort(cells, tables(), options).solutionText, result.solutionText);
+        }
+    }
+}
+
+TEST(ShortSolverTest, OptimalMatchesBreadthFirstSearch)
+{
+    std::mt19937_64 random(5);
+    for (int moves : {1, 2, 3, 3, 4, 4, 5}) {
+        const BallState ball = scrambled(random, moves);
+        const int distance = breadthFirstDistance(ball.cells, moves);
+        ASSERT_GE(distance, 0);
+        ShortSolveOptions options;
+        options.seconds = 1000;
+        options.aimForProof = true;
+        const ShortSolveResult result = solveShort(ball.cells, tables(), options);
+        SCOPED_TRACE(digitsOf(ball.cells));
+        EXPECT_EQ(replayProblem(ball.cells, result.solutionText), "");
+        EXPECT_EQ(result.length, distance);
+        EXPECT_TRUE(result.proven);
+        EXPECT_EQ(result.lowerBound, distance);
+    }
+}
+
+TEST(ShortSolverTest, StopFromAnotherThreadKeepsTheBestAnswer)
+{
+    std::mt19937_64 random(3);
+    const BallCells cells = randomValidCells(random);
+    std::atomic<bool> stop{false};
+    std::atomic<int> reports{0};
+    int lastBest = 1000;
+    bool bestGrew = false;
+    ShortSolveOptions options;
+    options.seconds = 3600;
+    options.aimForProof = true;
+    options.stop = &stop;
+    options.progress = [&](const ShortSolveProgress& progress) {
+        ++reports;
+        bestGrew = bestGrew || progress.bestLength > lastBest;
+        lastBest = progress.bestLength;
+    };
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop = true;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const ShortSolveResult result = solveShort(cells, tables(), options);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    stopper.join();
+    EXPECT_LT(seconds, 30); // an hour's budget, ended after a fifth of a second
+    EXPECT_EQ(replayProblem(cells, result.solutionText), "");
+    EXPECT_FALSE(result.proven);
+    EXPECT_GT(reports, 0);
+    EXPECT_FALSE(bestGrew);
+    EXPECT_EQ(lastBest, result.length);
+}
+
+} // namespace
