@@ -224,6 +224,7 @@ TEST(CliTest, EnglishMessagesAndHelp)
 {
     const std::vector<std::string> english = {"", "", "", "en_US.UTF-8"};
     const std::string usage = "Usage: globulon-solve [--table] [--verbose] [CONFIGURATION | -]\n"
+                              "       globulon-solve --short[=SECONDS] | --optimal[=SECONDS] [--table] [CONFIGURATION | -]\n"
                               "       globulon-solve --help | --version\n";
     struct Case {
         const char* name;
