@@ -2,8 +2,6 @@
 
 namespace platform {
 
-class Dialog;
-
 // Makes the controls' look available before the first dialog is created.
 void initCommonControls();
 
@@ -20,15 +18,8 @@ public:
     // on the standard error stream and returns 1.
     int run(int argc, char** argv);
 
-    Dialog* mainWindow() const { return mainWindow_; }
-
 protected:
-    // The framework's own start-up; nothing to do over Qt.
     virtual bool InitInstance() { return true; }
-    void setMainWindow(Dialog* dialog) { mainWindow_ = dialog; }
-
-private:
-    Dialog* mainWindow_ = nullptr;
 };
 
 } // namespace platform

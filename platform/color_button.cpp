@@ -2,16 +2,15 @@
 
 #include <QPainter>
 
-#include <utility>
-
 namespace platform {
 
-ColorButton::ColorButton(QWidget* parent, ColorQuery query) : QAbstractButton(parent), query_(std::move(query)) {}
+ColorButton::ColorButton(QWidget* parent) : QAbstractButton(parent) {}
 
-QRgb ColorButton::faceColor() const
+void ColorButton::setFaceColor(const QColor& color)
 {
-    CtlColorDC dc;
-    return query_(dc).color();
+    QPalette colors = palette();
+    colors.setColor(QPalette::Button, color); // in every state: disabled, it keeps its colour
+    setPalette(colors);
 }
 
 void ColorButton::paintEvent(QPaintEvent*)
@@ -27,7 +26,7 @@ void ColorButton::paintEvent(QPaintEvent*)
     painter.drawLine(outer.topRight(), outer.bottomRight());
 
     const QRect face = outer.adjusted(1, 1, -1, -1);
-    painter.fillRect(face, QColor::fromRgb(faceColor()));
+    painter.fillRect(face, faceColor());
     if (isDown()) {
         painter.setPen(palette().color(QPalette::Shadow));
         painter.drawRect(face.adjusted(0, 0, -1, -1));

@@ -1,29 +1,22 @@
 #pragma once
 
-#include "platform/ctl_color.h"
-#include "platform/gdi_objects.h"
-
 #include <QAbstractButton>
-
-#include <functional>
 
 namespace platform {
 
-// An owner-drawn button: a plain face in the brush that the dialog's control-colour
-// handler answers, inside a static edge; it never shows its text.
+// An owner-drawn button: a plain face in its palette's button colour, inside a static
+// edge; it never shows its text.
 class ColorButton : public QAbstractButton {
+    Q_OBJECT
+
 public:
-    using ColorQuery = std::function<const Brush&(CtlColorDC&)>;
+    explicit ColorButton(QWidget* parent);
 
-    ColorButton(QWidget* parent, ColorQuery query);
-
-    QRgb faceColor() const;
+    void setFaceColor(const QColor& color);
+    QColor faceColor() const { return palette().color(QPalette::Button); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    ColorQuery query_;
 };
 
 } // namespace platform

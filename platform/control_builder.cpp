@@ -1,7 +1,6 @@
 #include "platform/control_builder.h"
 
 #include "platform/color_button.h"
-#include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/static_label.h"
 #include "platform/trackbar.h"
@@ -65,7 +64,7 @@ FittedText fitText(const QFont& base, const QString& text, QSize room, bool mult
     }
 }
 
-QWidget* createButton(Dialog& dialog, const ControlTemplate& control, const QRect& area)
+QWidget* createButton(QWidget& dialog, const ControlTemplate& control, const QRect& area)
 {
     auto* button = new QPushButton(&dialog);
     button->setAutoDefault(true);
@@ -81,33 +80,25 @@ QWidget* createButton(Dialog& dialog, const ControlTemplate& control, const QRec
         button->setFont(fitted.font);
         button->setText(fitted.text);
     }
-    const int id = control.id;
-    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] { dialog.sendCommand(id); });
     return button;
 }
 
-QWidget* createControl(Dialog& dialog, const ControlTemplate& control, const QRect& area)
+QWidget* createControl(QWidget& dialog, const ControlTemplate& control, const QRect& area)
 {
-    const int id = control.id;
     switch (control.kind) {
     case ControlKind::pushButton:
     case ControlKind::defaultPushButton:
         return createButton(dialog, control, area);
     case ControlKind::ownerDrawnButton: {
-        auto* button = new ColorButton(&dialog, [&dialog, id](CtlColorDC& dc) -> const Brush& {
-            return dialog.sendCtlColor(dc, id, CtlColorKind::button);
-        });
+        auto* button = new ColorButton(&dialog);
         button->setAccessibleName(QString::fromStdString(control.text));
-        QObject::connect(button, &QAbstractButton::clicked, &dialog, [&dialog, id] { dialog.sendCommand(id); });
         return button;
     }
     case ControlKind::trackbar:
-        return new Trackbar(&dialog, [&dialog, id](int code, int position) { dialog.sendHScroll(code, position, id); });
+        return new Trackbar(&dialog);
     case ControlKind::staticText: {
         const QString text = QString::fromStdString(control.text);
-        auto* label = new StaticLabel(&dialog, text, control.style & centred, [&dialog, id](CtlColorDC& dc) -> const Brush& {
-            return dialog.sendCtlColor(dc, id, CtlColorKind::staticText);
-        });
+        auto* label = new StaticLabel(&dialog, text, control.style & centred);
         if (control.style & staticEdge)
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFont(fitText(label->font(), text, area.size() - QSize(labelTextMargin, 0), false).font);
@@ -138,7 +129,7 @@ QFont dialogFont(const DialogTemplate& dialogTemplate)
     return font;
 }
 
-std::map<int, QWidget*> buildControls(Dialog& dialog, const DialogTemplate& dialogTemplate)
+std::map<int, QWidget*> buildControls(QWidget& dialog, const DialogTemplate& dialogTemplate)
 {
     std::map<int, QWidget*> byId;
     for (const ControlTemplate& control : dialogTemplate.controls) {

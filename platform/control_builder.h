@@ -10,14 +10,11 @@ class QWidget;
 
 namespace platform {
 
-class Dialog;
-
 // The font of a template: the desktop's sans-serif face at the template's size.
 QFont dialogFont(const DialogTemplate& dialogTemplate);
 
 // Creates the template's controls as children of the dialog, in template order (the
-// tab order), wired to the dialog's routing. Returns them by id; controls without an
-// id are created but not returned.
-std::map<int, QWidget*> buildControls(Dialog& dialog, const DialogTemplate& dialogTemplate);
+// tab order). Returns them by id; controls without an id are created but not returned.
+std::map<int, QWidget*> buildControls(QWidget& dialog, const DialogTemplate& dialogTemplate);
 
 } // namespace platform

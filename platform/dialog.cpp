@@ -1,27 +1,28 @@
 #include "platform/dialog.h"
 
-#include "platform/bitmap.h"
 #include "platform/control_builder.h"
 #include "platform/dialog_units.h"
-#include "platform/icon.h"
 #include "platform/system_menu.h"
 #include "platform/trackbar.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QShortcut>
 
+#include <utility>
+
 namespace platform {
 
-Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* owner)
-    : QDialog(owner), template_(dialogTemplate),
+Dialog::Dialog(DialogTemplate dialogTemplate, QWidget* owner)
+    : QDialog(owner), template_(std::move(dialogTemplate)),
       systemMenu_(std::make_unique<SystemMenu>([this](unsigned id) { sendSysCommand(id); }))
 {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (template_.style & systemMenuStyle)
+    if (template_.systemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setWindowTitle(QString::fromStdString(template_.caption));
@@ -37,12 +38,14 @@ void Dialog::createWindow()
     created_ = true;
     setFont(dialogFont(template_));
     setFixedSize(dialogUnitsToPixelsX(template_.width), dialogUnitsToPixelsY(template_.height));
-    backgroundBrush_.createSolid(palette().color(QPalette::Window).rgb());
     items_ = buildControls(*this, template_);
+    for (int id : {IDOK, IDCANCEL})
+        if (QAbstractButton* ending = button(id))
+            connect(ending, &QAbstractButton::clicked, this, [this, id] { onCommand(id); });
 
     for (QKeySequence keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this] { openSystemMenuFromKeyboard(); });
+        connect(shortcut, &QShortcut::activated, this, &Dialog::openSystemMenuFromKeyboard);
     }
 
     if (OnInitDialog()) {
@@ -71,7 +74,9 @@ QWidget* Dialog::item(int id) const
     return found == items_.end() ? nullptr : found->second;
 }
 
-Trackbar* Dialog::trackbar(int id) const { return dynamic_cast<Trackbar*>(item(id)); }
+QAbstractButton* Dialog::button(int id) const { return qobject_cast<QAbstractButton*>(item(id)); }
+
+Trackbar* Dialog::trackbar(int id) const { return qobject_cast<Trackbar*>(item(id)); }
 
 void Dialog::enableItem(int id, bool enable)
 {
@@ -85,12 +90,12 @@ void Dialog::showItem(int id, bool show)
         widget->setHidden(!show);
 }
 
-void Dialog::setButtonImage(int id, const Bitmap& bitmap)
+void Dialog::setButtonImage(int id, const QImage& image)
 {
-    if (auto* button = dynamic_cast<QAbstractButton*>(item(id))) {
-        button->setText(QString());
-        button->setIcon(QIcon(QPixmap::fromImage(bitmap.image())));
-        button->setIconSize(QSize(bitmap.width(), bitmap.height()));
+    if (QAbstractButton* target = button(id)) {
+        target->setText(QString());
+        target->setIcon(QIcon(QPixmap::fromImage(image)));
+        target->setIconSize(image.size());
     }
 }
 
@@ -106,44 +111,32 @@ void Dialog::repaintNow()
         repaint();
 }
 
-void Dialog::setIcon(const Icon& icon, bool)
-{
-    // One icon carries every size; the desktop picks the big and the small one from it.
-    setWindowIcon(icon.icon());
-}
-
 void Dialog::onCommand(int id)
 {
     if (id == IDOK || id == IDCANCEL)
         endDialog(id);
 }
 
-void Dialog::onHScroll(int, int, int) {}
-
-const Brush& Dialog::onCtlColor(CtlColorDC&, int, CtlColorKind) { return backgroundBrush_; }
-
-void Dialog::onSysCommand(unsigned id, long long)
+void Dialog::onSysCommand(unsigned id)
 {
     if ((id & 0xFFF0) == SC_CLOSE)
-        sendCommand(IDCANCEL);
+        onCommand(IDCANCEL);
 }
 
 void Dialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    painter_ = &painter;
-    onPaint();
-    painter_ = nullptr;
+    onPaint(painter);
 }
 
-void Dialog::reject() { sendCommand(IDCANCEL); }
+void Dialog::reject() { onCommand(IDCANCEL); }
 
 void Dialog::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (isVisible())
-        sendSysCommand(SC_CLOSE);
+        onSysCommand(SC_CLOSE);
 }
 
 void Dialog::contextMenuEvent(QContextMenuEvent* event)

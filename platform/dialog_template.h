@@ -20,13 +20,10 @@ enum ControlStyle : unsigned {
     tabStop = 1u << 0,
     hidden = 1u << 1,
     staticEdge = 1u << 2,
-    group = 1u << 3,
-    multiLine = 1u << 4,
-    centred = 1u << 5,
-    bitmapImage = 1u << 6,
-    ticksBothSides = 1u << 7,
-    ticksEveryPosition = 1u << 8,
-    disabled = 1u << 9,
+    multiLine = 1u << 3,
+    centred = 1u << 4,
+    bitmapImage = 1u << 5,
+    disabled = 1u << 6,
 };
 
 inline constexpr int noControlId = -1;
@@ -46,21 +43,13 @@ struct ControlTemplate {
     std::string image; // file or ":/" resource shown by a picture control
 };
 
-enum DialogStyle : unsigned {
-    systemMenuStyle = 1u << 0,
-    centredOnScreen = 1u << 1,
-    appWindow = 1u << 2, // own task-bar button
-    modalFrame = 1u << 3,
-};
-
 // A dialog as data: the controls in template order, which is also the tab order.
 struct DialogTemplate {
-    int id = 0;
     std::string caption;
     int width = 0;
     int height = 0;
     int fontPointSize = 8;
-    unsigned style = 0;
+    bool systemMenu = false; // and a close box
     std::vector<ControlTemplate> controls;
 };
 

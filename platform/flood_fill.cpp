@@ -24,16 +24,20 @@ int boundaryFill(QImage& image, int seedX, int seedY, QRgb boundary, QRgb fill)
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image.convertTo(QImage::Format_RGB32);
 
+    // The bits once: bits() detaches a shared image, which per pixel costs more than the fill.
+    QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    auto pixel = [&](int x, int y) -> QRgb& { return bits[y * stride + x]; };
+
     const QRgb stop = boundary & rgbMask;
-    auto row = [&](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); };
-    if ((row(seedY)[seedX] & rgbMask) == stop)
+    if ((pixel(seedX, seedY) & rgbMask) == stop)
         return 0;
 
     // Filled pixels are marked here rather than by their colour: the fill colour may
     // equal colours already in the region.
-    std::vector<bool> done(static_cast<std::size_t>(width) * height, false);
+    std::vector<unsigned char> done(static_cast<std::size_t>(width) * height, 0);
     auto isOpen = [&](int x, int y) {
-        return !done[static_cast<std::size_t>(y) * width + x] && (row(y)[x] & rgbMask) != stop;
+        return !done[static_cast<std::size_t>(y) * width + x] && (pixel(x, y) & rgbMask) != stop;
     };
     const QRgb fillPixel = 0xFF000000 | (fill & rgbMask);
 
@@ -50,10 +54,9 @@ int boundaryFill(QImage& image, int seedX, int seedY, QRgb boundary, QRgb fill)
         int right = span.x;
         while (right + 1 < width && isOpen(right + 1, span.y))
             ++right;
-        QRgb* pixels = row(span.y);
         for (int x = left; x <= right; ++x) {
-            pixels[x] = fillPixel;
-            done[static_cast<std::size_t>(span.y) * width + x] = true;
+            pixel(x, span.y) = fillPixel;
+            done[static_cast<std::size_t>(span.y) * width + x] = 1;
         }
         filled += right - left + 1;
         for (int y : {span.y - 1, span.y + 1}) {

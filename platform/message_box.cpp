@@ -6,9 +6,7 @@
 
 namespace platform {
 
-namespace {
-
-int showModal(const MessageBoxRequest& request)
+int showModalMessageBox(const MessageBoxRequest& request)
 {
     QMessageBox box(request.icon == MessageIcon::warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                     request.caption, request.text, QMessageBox::Ok, request.owner);
@@ -17,9 +15,11 @@ int showModal(const MessageBoxRequest& request)
     return 1;
 }
 
+namespace {
+
 MessageBoxPresenter& presenter()
 {
-    static MessageBoxPresenter current = showModal;
+    static MessageBoxPresenter current = showModalMessageBox;
     return current;
 }
 

@@ -20,7 +20,11 @@ struct MessageBoxRequest {
 // Shows the request and returns the command of the button that closed it.
 using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
 
-// A modal message box with one OK button; returns 1 (OK) once the user closes it.
+// The presenter of the program: a modal box with one OK button; returns 1 (OK) once
+// the user closes it.
+int showModalMessageBox(const MessageBoxRequest& request);
+
+// Shows the box through the current presenter.
 int messageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon);
 
 // Replaces the presenter while it lives, so that tests can answer message boxes.

@@ -2,33 +2,29 @@
 
 #include <QPainter>
 
-#include <utility>
-
 namespace platform {
 
-StaticLabel::StaticLabel(QWidget* parent, const QString& text, bool centred, ColorQuery query)
-    : QFrame(parent), text_(text), centred_(centred), query_(std::move(query))
+StaticLabel::StaticLabel(QWidget* parent, const QString& text, bool centred)
+    : QFrame(parent), text_(text), alignment_(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop)
 {
 }
 
-Qt::Alignment StaticLabel::textAlignment() const
+void StaticLabel::setColors(const QColor& background, const QColor& text)
 {
-    return centred_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, background);
+    colors.setColor(QPalette::WindowText, text);
+    setPalette(colors);
 }
 
 void StaticLabel::paintEvent(QPaintEvent* event)
 {
-    CtlColorDC dc;
-    const Brush& brush = query_(dc);
     {
         QPainter painter(this);
         const QRect inside = contentsRect();
-        painter.fillRect(inside, QColor::fromRgb(brush.color()));
-        if (dc.backColor())
-            painter.fillRect(painter.fontMetrics().boundingRect(inside, textAlignment(), text_),
-                             QColor::fromRgb(*dc.backColor()));
-        painter.setPen(dc.textColor() ? QColor::fromRgb(*dc.textColor()) : palette().color(QPalette::WindowText));
-        painter.drawText(inside, textAlignment(), text_);
+        painter.fillRect(inside, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(inside, alignment_, text_);
     }
     QFrame::paintEvent(event);
 }

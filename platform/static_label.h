@@ -1,33 +1,27 @@
 #pragma once
 
-#include "platform/ctl_color.h"
-#include "platform/gdi_objects.h"
-
 #include <QFrame>
-
-#include <functional>
 
 namespace platform {
 
-// A static text whose background brush and text colours come from the dialog's
-// control-colour handler; centred when its template says so.
+// A static text in its palette's window and window-text colours; centred when its
+// template says so.
 class StaticLabel : public QFrame {
-public:
-    using ColorQuery = std::function<const Brush&(CtlColorDC&)>;
+    Q_OBJECT
 
-    StaticLabel(QWidget* parent, const QString& text, bool centred, ColorQuery query);
+public:
+    StaticLabel(QWidget* parent, const QString& text, bool centred);
 
     QString text() const { return text_; }
+    // Background and text colour, in every state.
+    void setColors(const QColor& background, const QColor& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Qt::Alignment textAlignment() const;
-
     QString text_;
-    bool centred_;
-    ColorQuery query_;
+    Qt::Alignment alignment_;
 };
 
 } // namespace platform

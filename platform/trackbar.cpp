@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <utility>
-
 namespace platform {
 
 namespace {
@@ -38,13 +36,13 @@ const KeyAction* findKey(int key)
 
 } // namespace
 
-Trackbar::Trackbar(QWidget* parent, Notify notify) : QSlider(Qt::Horizontal, parent), notify_(std::move(notify))
+Trackbar::Trackbar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
     setSingleStep(1);
     setPageStep(1);
     setTickPosition(QSlider::TicksBothSides);
     setTickInterval(1);
-    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { onAction(action); });
+    connect(this, &QAbstractSlider::actionTriggered, this, &Trackbar::onAction);
 }
 
 void Trackbar::setRange(int minimum, int maximum, bool redraw)
@@ -65,13 +63,13 @@ void Trackbar::onAction(int action)
 {
     const int position = sliderPosition();
     switch (action) {
-    case SliderSingleStepSub: notify_(TB_LINEUP, position); break;
-    case SliderSingleStepAdd: notify_(TB_LINEDOWN, position); break;
-    case SliderPageStepSub: notify_(TB_PAGEUP, position); break;
-    case SliderPageStepAdd: notify_(TB_PAGEDOWN, position); break;
-    case SliderToMinimum: notify_(TB_TOP, position); break;
-    case SliderToMaximum: notify_(TB_BOTTOM, position); break;
-    case SliderMove: notify_(TB_THUMBTRACK, position); break;
+    case SliderSingleStepSub: emit notified(TB_LINEUP, position); break;
+    case SliderSingleStepAdd: emit notified(TB_LINEDOWN, position); break;
+    case SliderPageStepSub: emit notified(TB_PAGEUP, position); break;
+    case SliderPageStepAdd: emit notified(TB_PAGEDOWN, position); break;
+    case SliderToMinimum: emit notified(TB_TOP, position); break;
+    case SliderToMaximum: emit notified(TB_BOTTOM, position); break;
+    case SliderMove: emit notified(TB_THUMBTRACK, position); break;
     default: break;
     }
 }
@@ -90,7 +88,7 @@ void Trackbar::keyPressEvent(QKeyEvent* event)
 void Trackbar::keyReleaseEvent(QKeyEvent* event)
 {
     if (findKey(event->key()) && !event->isAutoRepeat()) {
-        notify_(TB_ENDTRACK, sliderPosition());
+        emit notified(TB_ENDTRACK, sliderPosition());
         event->accept();
         return;
     }
@@ -104,8 +102,8 @@ void Trackbar::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     if (dragging)
-        notify_(TB_THUMBPOSITION, sliderPosition());
-    notify_(TB_ENDTRACK, sliderPosition());
+        emit notified(TB_THUMBPOSITION, sliderPosition());
+    emit notified(TB_ENDTRACK, sliderPosition());
 }
 
 void Trackbar::wheelEvent(QWheelEvent* event)
@@ -113,7 +111,7 @@ void Trackbar::wheelEvent(QWheelEvent* event)
     const int before = sliderPosition();
     QSlider::wheelEvent(event);
     if (sliderPosition() != before)
-        notify_(TB_ENDTRACK, sliderPosition());
+        emit notified(TB_ENDTRACK, sliderPosition());
 }
 
 } // namespace platform

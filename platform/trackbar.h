@@ -2,8 +2,6 @@
 
 #include <QSlider>
 
-#include <functional>
-
 namespace platform {
 
 // Notification codes of the horizontal-scroll message.
@@ -21,10 +19,10 @@ inline constexpr int TB_ENDTRACK = 8;
 // position: line and page steps (a page is one position), thumb track while dragging,
 // thumb position on release, top and bottom for Home and End, end-track after each action.
 class Trackbar : public QSlider {
-public:
-    using Notify = std::function<void(int code, int position)>;
+    Q_OBJECT
 
-    Trackbar(QWidget* parent, Notify notify);
+public:
+    explicit Trackbar(QWidget* parent);
 
     void setRange(int minimum, int maximum, bool redraw);
     void setPosition(int position, bool redraw);
@@ -35,10 +33,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
+signals:
+    // A horizontal-scroll notification: one of the codes above and the thumb's position.
+    void notified(int code, int position);
+
 private:
     void onAction(int action);
-
-    Notify notify_;
 };
 
 } // namespace platform

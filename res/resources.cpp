@@ -3,7 +3,6 @@
 #include "res/resource_ids.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace {
 
@@ -18,8 +17,6 @@ constexpr BitmapEntry bitmaps[] = {
     {rightArrowBitmapId, ":/globulon/arrow_right.png"},
     {aboutPictureBitmapId, ":/globulon/about_picture.png"},
 };
-
-constexpr VersionRecord version{1, 0, 0, 1, "Globulon", "globulon"};
 
 } // namespace
 
@@ -39,24 +36,22 @@ std::string loadString(int id)
     return {};
 }
 
-platform::Bitmap loadBitmap(int id)
+QImage loadBitmap(int id)
 {
     initArtwork();
-    platform::Bitmap bitmap;
     for (const BitmapEntry& entry : bitmaps)
         if (entry.id == id)
-            bitmap.load(QString::fromLatin1(entry.path));
-    return bitmap;
+            return QImage(QString::fromLatin1(entry.path)).convertToFormat(QImage::Format_RGB32);
+    return {};
 }
 
-platform::Icon loadIcon(int id)
+QIcon loadIcon(int id)
 {
     if (id != appIconId)
         return {};
     initArtwork();
-    return platform::Icon(QStringList{QStringLiteral(":/globulon/icons/globulon-32.png"),
-                                      QStringLiteral(":/globulon/icons/globulon-64.png"),
-                                      QStringLiteral(":/globulon/icons/globulon-96.png")});
+    QIcon icon;
+    for (int size : {32, 64, 96})
+        icon.addFile(QStringLiteral(":/globulon/icons/globulon-%1.png").arg(size));
+    return icon;
 }
-
-const VersionRecord& versionRecord() { return version; }

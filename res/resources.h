@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/bitmap.h"
 #include "platform/dialog_template.h"
-#include "platform/icon.h"
+
+#include <QIcon>
+#include <QImage>
 
 #include <string>
 
@@ -13,13 +14,8 @@ void initArtwork();
 const platform::DialogTemplate& dialogTemplate(int id);
 // "" for a string that does not exist.
 std::string loadString(int id);
-// An empty bitmap for a number that is not a bitmap.
-platform::Bitmap loadBitmap(int id);
-platform::Icon loadIcon(int id);
-
-struct VersionRecord {
-    int major, minor, patch, build;
-    const char* internalName;
-    const char* fileName;
-};
-const VersionRecord& versionRecord();
+// 8 bits per colour channel, so that RGB(0,0,1) stays apart from black; a null image
+// for a number that is not a bitmap.
+QImage loadBitmap(int id);
+// One icon in several sizes; a null icon for a number that is not an icon.
+QIcon loadIcon(int id);

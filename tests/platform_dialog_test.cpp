@@ -6,6 +6,7 @@
 #include "platform/trackbar.h"
 #include "ui_test_support.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,12 +26,11 @@ namespace {
 using namespace platform;
 
 const DialogTemplate sampleTemplate{
-    500,
     "Probe",
     200,
     100,
     8,
-    systemMenuStyle,
+    true,
     {
         {IDOK, ControlKind::defaultPushButton, "OK", 140, 80, 50, 14, tabStop, {}},
         {10, ControlKind::pushButton, "Zweiter", 10, 80, 50, 14, tabStop, {}},
@@ -56,16 +57,22 @@ public:
     std::vector<unsigned> sysCommands;
 
 protected:
+    bool OnInitDialog() override
+    {
+        connect(button(10), &QAbstractButton::clicked, this, [this] { commands.push_back(10); });
+        connect(trackbar(11), &Trackbar::notified, this,
+                [this](int code, int position) { scrolls.push_back({code, position, 11}); });
+        return Dialog::OnInitDialog();
+    }
     void onCommand(int id) override
     {
         commands.push_back(id);
         Dialog::onCommand(id);
     }
-    void onHScroll(int code, int position, int control) override { scrolls.push_back({code, position, control}); }
-    void onSysCommand(unsigned id, long long argument) override
+    void onSysCommand(unsigned id) override
     {
         sysCommands.push_back(id);
-        Dialog::onSysCommand(id, argument);
+        Dialog::onSysCommand(id);
     }
 };
 
@@ -282,6 +289,7 @@ TEST(MessageBoxTest, PresenterCanBeReplacedAndIsRestored)
     EXPECT_EQ(seen[0].icon, MessageIcon::warning);
 
     // The real box: modal, warning icon, one OK button.
+    ScopedMessageBoxPresenter real(showModalMessageBox);
     ModalAnswer answer(nullptr, [](QWidget* box) {
         EXPECT_EQ(box->windowTitle(), QString("Titel"));
         EXPECT_EQ(box->findChildren<QPushButton*>().size(), 1);
@@ -289,6 +297,12 @@ TEST(MessageBoxTest, PresenterCanBeReplacedAndIsRestored)
     });
     EXPECT_EQ(messageBox(nullptr, "Text", "Titel", MessageIcon::warning), IDOK);
     EXPECT_EQ(answer.answered(), 1);
+}
+
+TEST(MessageBoxTest, ABoxNoTestAnswersFailsTheTestAtOnce)
+{
+    testApplication();
+    EXPECT_NONFATAL_FAILURE(messageBox(nullptr, "Text", "Titel", MessageIcon::warning), "unexpected message box");
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 // Our own pixel code for boundary fills and ellipses, on small hand-made bitmaps.
-#include "platform/bitmap.h"
 #include "platform/ellipse.h"
 #include "platform/flood_fill.h"
-#include "platform/memory_dc.h"
 
 #include <gtest/gtest.h>
 
@@ -184,30 +182,14 @@ TEST(EllipseTest, WithoutPenTheBrushFillsTheWholeEllipse)
     EXPECT_EQ(at(image, 19, 1), white);
 }
 
-TEST(MemoryDCTest, DrawsWithTheSelectedBrushAndPenIntoTheSelectedBitmap)
+TEST(BoundaryFillTest, FillsOnlyItsOwnCopyOfASharedImage)
 {
-    platform::Bitmap bitmap(30, 30, white);
-    platform::MemoryDC dc;
-    EXPECT_EQ(dc.selectBitmap(&bitmap), nullptr);
-    {
-        platform::Brush brush(red);
-        platform::Pen pen(3, yellow);
-        dc.selectBrush(brush);
-        dc.selectPen(pen);
-    } // released before drawing: the context keeps what it needs
-    dc.ellipse(5, 5, 25, 25);
-    EXPECT_EQ(bitmap.pixel(15, 15), red);
-    EXPECT_EQ(bitmap.pixel(25, 15), yellow);
-
-    dc.selectBrush(platform::Brush(0x0000FF));
-    EXPECT_TRUE(dc.floodFill(0, 0, yellow));
-    EXPECT_EQ(bitmap.pixel(0, 0), 0x0000FFu);
-    EXPECT_EQ(bitmap.pixel(15, 15), red);
-
-    dc.selectBrush(platform::Brush());
-    EXPECT_FALSE(dc.floodFill(15, 15, yellow));
-    EXPECT_EQ(dc.selectBitmap(nullptr), &bitmap);
-    EXPECT_FALSE(dc.floodFill(0, 0, yellow));
+    // The dialog paints into its picture while copies of it may exist.
+    QImage image = imageOf({"#####", "#...#", "#####"});
+    const QImage copy = image;
+    EXPECT_EQ(platform::boundaryFill(image, 2, 1, black, red), 3);
+    EXPECT_EQ(rowsOf(image), (std::vector<std::string>{"#####", "#RRR#", "#####"}));
+    EXPECT_EQ(rowsOf(copy), (std::vector<std::string>{"#####", "#...#", "#####"}));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ class User {
 public:
     explicit User(MainDialog& dialog) : dialog(dialog) {}
 
-    void click(int id) { static_cast<QAbstractButton*>(dialog.item(id))->click(); }
+    void click(int id) { dialog.button(id)->click(); }
     void key(int id, Qt::Key key) { QTest::keyClick(dialog.item(id), key); }
     const DialogState& state() const { return dialog.dialogState(); }
 
@@ -111,16 +111,16 @@ public:
     // One extra press at each end, as a user overshoots.
     void playForwardsAndBackwards()
     {
-        for (int i = 0; i <= state().stepCount; ++i)
+        for (int i = 0; i <= state().stepCount(); ++i)
             click(stepForwardButtonId);
-        for (int i = 0; i <= state().stepCount; ++i)
+        for (int i = 0; i <= state().stepCount(); ++i)
             click(stepBackButtonId);
     }
 
     // At the last step no view is prescribed, so the slider is free to turn end to end.
     void turnSlider()
     {
-        for (int i = 0; i < state().stepCount; ++i)
+        for (int i = 0; i < state().stepCount(); ++i)
             click(stepForwardButtonId);
         key(viewSliderId, Qt::Key_Home);
         for (int i = 0; i < 8; ++i)
@@ -155,13 +155,13 @@ void playRounds(User& user, MemoryFigures& figures)
         const Ball& ball = balls[round % std::size(balls)];
         user.enterBall(cellsOf(ball.cells));
         user.click(solveButtonId);
-        ASSERT_EQ(user.state().mode, playbackMode) << "round " << round;
-        ASSERT_EQ(user.state().stepCount, ball.steps) << "round " << round;
+        ASSERT_EQ(user.state().mode, DialogMode::playback) << "round " << round;
+        ASSERT_EQ(user.state().stepCount(), ball.steps) << "round " << round;
         user.playForwardsAndBackwards();
         ASSERT_EQ(user.state().currentStep, 0) << "round " << round;
         user.turnSlider();
         user.click(resetButtonId);
-        ASSERT_EQ(user.state().mode, entryMode) << "round " << round;
+        ASSERT_EQ(user.state().mode, DialogMode::entry) << "round " << round;
         QApplication::processEvents();
 
         if (round == warmUpRounds) {

@@ -24,7 +24,7 @@ public:
         dialog.repaintNow();
     }
 
-    void click(int id) { static_cast<QAbstractButton*>(dialog.item(id))->click(); }
+    void click(int id) { dialog.button(id)->click(); }
     void clickTimes(int id, int times)
     {
         for (int i = 0; i < times; ++i)
@@ -57,7 +57,9 @@ public:
         }
     }
 
-    QRgb pixel(SeedPoint point) const { return dialog.picture().pixel(point.x, point.y); }
+    QRgb pixel(SeedPoint point) const { return dialog.picture().pixel(point.x, point.y) & 0xFFFFFF; }
+    // As the slider notifies the dialog.
+    void scroll(int code, int position) { emit dialog.trackbar(viewSliderId)->notified(code, position); }
     QRgb cellPixel(int row, int column) const { return pixel(BallView::cellSeeds[row * visibleColumnCount + column]); }
 
     // Arrows whose seed is red in the picture.

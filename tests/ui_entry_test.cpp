@@ -51,7 +51,7 @@ TEST(EntryTest, ColourGoesToTheModelCellUnderTheCursor)
 {
     DialogDriver driver;
     driver.clickTimes(stepForwardButtonId, 9); // row 2, column 1
-    driver.click(1016);                       // light blue, code 4
+    driver.click(lightBlueButtonId);          // code 4
     BallCells expected;
     expected.fill(notEntered);
     expected[21] = 4; // view offset 4: visible column 1 is model column 5
@@ -68,7 +68,7 @@ TEST(EntryTest, ViewOffsetsZeroAndEightShowTheModelColumns)
         DialogDriver driver;
         driver.key(viewSliderId, key);
         driver.clickTimes(stepForwardButtonId, 2);
-        driver.click(1010); // red, code 2
+        driver.click(redButtonId); // code 2
         EXPECT_EQ(driver.dialog.ballView().cells[2], 2);
     }
 }
@@ -76,11 +76,11 @@ TEST(EntryTest, ViewOffsetsZeroAndEightShowTheModelColumns)
 TEST(EntryTest, TurningTheViewPutsAnotherCellUnderTheCursor)
 {
     DialogDriver driver;
-    driver.click(1012); // yellow into model column 4
+    driver.click(yellowButtonId); // into model column 4
     driver.key(viewSliderId, Qt::Key_Right);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 5);
     EXPECT_EQ(driver.sliderValue(), 5);
-    driver.click(1013); // purple into model column 3
+    driver.click(purpleButtonId); // into model column 3
     EXPECT_EQ(driver.dialog.ballView().cells[4], 0);
     EXPECT_EQ(driver.dialog.ballView().cells[3], 3);
     EXPECT_EQ(driver.cellPixel(0, 1), 0xFFFF00u); // model column 4 now shows right of the cursor
@@ -114,9 +114,9 @@ TEST(EntryTest, SliderNotificationCodes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DialogDriver driver;
-        driver.dialog.sendHScroll(TB_THUMBPOSITION, c.start, viewSliderId);
+        driver.scroll(TB_THUMBPOSITION, c.start);
         PaintCounter paints(&driver.dialog);
-        driver.dialog.sendHScroll(c.code, c.position, viewSliderId);
+        driver.scroll(c.code, c.position);
         EXPECT_EQ(driver.dialog.ballView().viewOffset, c.expected);
         EXPECT_EQ(paints.count(), c.repaints ? 1 : 0);
     }
@@ -125,7 +125,8 @@ TEST(EntryTest, SliderNotificationCodes)
 TEST(EntryTest, OtherControlsScrollNothing)
 {
     DialogDriver driver;
-    driver.dialog.sendHScroll(TB_TOP, 0, quitButtonId);
+    for (int id : {quitButtonId, redButtonId, stepForwardButtonId})
+        driver.key(id, Qt::Key_Home);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 4);
 }
 
@@ -134,7 +135,7 @@ TEST(EntryTest, TestBallCommandSetsItsPositionAndNothingElse)
     DialogDriver driver;
     driver.clickTimes(stepForwardButtonId, 5);
     driver.key(viewSliderId, Qt::Key_Left);
-    driver.dialog.sendCommand(testBallButtonId);
+    driver.click(testBallButtonId); // hidden, but its command runs
 
     BallState expected;
     for (BallOp move : {A_TL1, A_TL1, A_TV2, A_TV3})
@@ -142,8 +143,8 @@ TEST(EntryTest, TestBallCommandSetsItsPositionAndNothingElse)
     EXPECT_EQ(driver.dialog.ballView().cells, expected.cells);
     EXPECT_EQ(cursorOf(driver.dialog), (Cursor{1, 1}));
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 3);
-    EXPECT_EQ(driver.dialog.dialogState().mode, entryMode);
-    EXPECT_FALSE(driver.dialog.dialogState().hasSolution);
+    EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
+    EXPECT_FALSE(driver.dialog.dialogState().hasSolution());
     EXPECT_TRUE(driver.dialog.item(testBallButtonId)->isHidden());
 }
 

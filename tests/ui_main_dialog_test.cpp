@@ -59,7 +59,7 @@ TEST(MainDialogTest, ControlsAtStart)
         EXPECT_TRUE(widget->isEnabled());
         switch (c.kind) {
         case Kind::push: {
-            auto* button = dynamic_cast<QPushButton*>(widget);
+            auto* button = qobject_cast<QPushButton*>(widget);
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->text().replace('\n', ' '), QString(c.text));
             EXPECT_EQ(button->isDefault(), c.id == quitButtonId);
@@ -70,10 +70,10 @@ TEST(MainDialogTest, ControlsAtStart)
             EXPECT_LE(button->text().count('\n') * metrics.lineSpacing() + metrics.height(), button->height());
             break;
         }
-        case Kind::color: EXPECT_NE(dynamic_cast<platform::ColorButton*>(widget), nullptr); break;
-        case Kind::slider: EXPECT_NE(dynamic_cast<platform::Trackbar*>(widget), nullptr); break;
+        case Kind::color: EXPECT_NE(qobject_cast<platform::ColorButton*>(widget), nullptr); break;
+        case Kind::slider: EXPECT_NE(qobject_cast<platform::Trackbar*>(widget), nullptr); break;
         case Kind::label: {
-            auto* label = dynamic_cast<platform::StaticLabel*>(widget);
+            auto* label = qobject_cast<platform::StaticLabel*>(widget);
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->text(), QString(c.text));
             EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width() - 2);
@@ -91,7 +91,6 @@ TEST(MainDialogTest, ControlsAtStart)
         EXPECT_TRUE(button->text().isEmpty()) << id;
     }
     EXPECT_FALSE(dialog.windowIcon().isNull());
-    EXPECT_NE(dialog.sendQueryDragIcon(), nullptr);
 }
 
 TEST(MainDialogTest, TabOrderIsTemplateOrderAndFocusStartsOnBeenden)
@@ -115,7 +114,7 @@ TEST(MainDialogTest, PictureStandsAtEightEight)
 {
     DialogDriver driver;
     const QImage client = driver.dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage& picture = driver.dialog.picture().image();
+    const QImage& picture = driver.dialog.picture();
     ASSERT_EQ(picture.size(), QSize(426, 258));
     EXPECT_EQ(client.copy(8, 8, 426, 258), picture);
 }
@@ -185,14 +184,12 @@ TEST(MainDialogTest, AboutBoxShowsNameVersionAndPicture)
         EXPECT_EQ(dialog->size(), QSize(platform::dialogUnitsToPixelsX(330), platform::dialogUnitsToPixelsY(109)));
         EXPECT_EQ(static_cast<QPushButton*>(dialog->item(platform::IDOK))->text().toStdString(), "OK");
         std::vector<std::string> texts;
-        // These classes carry no meta-object of their own: look them up with dynamic_cast.
-        for (QWidget* child : dialog->findChildren<QWidget*>())
-            if (auto* label = dynamic_cast<platform::StaticLabel*>(child))
-                texts.push_back(label->text().toStdString());
+        for (const platform::StaticLabel* label : dialog->findChildren<platform::StaticLabel*>())
+            texts.push_back(label->text().toStdString());
         EXPECT_EQ(texts, std::vector<std::string>{"Globulon Version 1.0"});
         int pictures = 0;
-        for (QWidget* child : dialog->findChildren<QWidget*>())
-            if (auto* label = dynamic_cast<QLabel*>(child); label && label->pixmap().size() == QSize(220, 151))
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->pixmap().size() == QSize(220, 151))
                 ++pictures;
         EXPECT_EQ(pictures, 1);
         checked = true;
@@ -211,7 +208,7 @@ TEST(MainDialogTest, ColourButtonsShowTheirColoursInButtonOrder)
     for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
         SCOPED_TRACE(id);
         const QRgb color = expected[id - firstColorButtonId];
-        EXPECT_EQ(static_cast<platform::ColorButton*>(driver.dialog.item(id))->faceColor(), color);
+        EXPECT_EQ(qobject_cast<platform::ColorButton*>(driver.dialog.item(id))->faceColor().rgb() & 0xFFFFFF, color);
         const QPoint centre = driver.dialog.item(id)->geometry().center();
         EXPECT_EQ(client.pixel(centre) & 0xFFFFFF, color);
     }
@@ -220,14 +217,12 @@ TEST(MainDialogTest, ColourButtonsShowTheirColoursInButtonOrder)
 TEST(MainDialogTest, BusyLabelIsWhiteOnRed)
 {
     DialogDriver driver;
-    platform::CtlColorDC dc;
-    const platform::Brush& brush = driver.dialog.sendCtlColor(dc, busyLabelId, platform::CtlColorKind::staticText);
-    EXPECT_EQ(brush.color(), 0xFF0000u);
-    EXPECT_EQ(dc.textColor(), std::optional<QRgb>(0xFFFFFF));
-    EXPECT_EQ(dc.backColor(), std::optional<QRgb>(0xFF0000));
+    QWidget* label = driver.dialog.item(busyLabelId);
+    const QPalette& colors = label->palette();
+    EXPECT_EQ(colors.color(QPalette::Window).rgb() & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(colors.color(QPalette::WindowText).rgb() & 0xFFFFFF, 0xFFFFFFu);
 
     // Shown, it is red with white text.
-    QWidget* label = driver.dialog.item(busyLabelId);
     label->show();
     const QImage image = label->grab().toImage();
     int white = 0; // text pixels
@@ -241,10 +236,10 @@ TEST(MainDialogTest, BusyLabelIsWhiteOnRed)
     EXPECT_GT(red, image.width() * image.height() / 2);
     EXPECT_GT(white, 20);
 
-    // Other controls get the default answer.
-    platform::CtlColorDC other;
-    EXPECT_NE(driver.dialog.sendCtlColor(other, quitButtonId, platform::CtlColorKind::button).color(), 0xFF0000u);
-    EXPECT_FALSE(other.textColor());
+    // Other controls keep the dialog's colours.
+    const QPalette& quit = driver.dialog.item(quitButtonId)->palette();
+    EXPECT_NE(quit.color(QPalette::Button).rgb() & 0xFFFFFF, 0xFF0000u);
+    EXPECT_FALSE(driver.dialog.item(quitButtonId)->testAttribute(Qt::WA_SetPalette));
 }
 
 } // namespace
@@ -255,7 +250,7 @@ TEST(MainDialogTest, MinimisedItPaintsTheCentredIconAndNoPicture)
 {
     DialogDriver driver;
     driver.dialog.showMinimized();
-    ASSERT_TRUE(driver.dialog.isIconic());
+    ASSERT_TRUE(driver.dialog.isMinimized());
     const QImage client = driver.dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage icon = driver.dialog.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint corner((client.width() - 32 + 1) / 2, (client.height() - 32 + 1) / 2);

@@ -1,7 +1,6 @@
 // The ball picture: cells, cursor marker and arrows painted by fills from the seed points.
 #include "model/ball_state.h"
 #include "model/notation.h"
-#include "platform/memory_dc.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 #include "ui/ball_view.h"
@@ -35,25 +34,20 @@ class PictureTest : public ::testing::Test {
 protected:
     PictureTest() : state(view), original(loadBitmap(ballPictureBitmapId)), picture(original) {}
 
-    void paint()
-    {
-        platform::MemoryDC dc;
-        dc.selectBitmap(&picture);
-        state.paintPicture(dc);
-        dc.selectBitmap(nullptr);
-    }
+    void paint() { state.paintPicture(picture); }
 
     void showMoves(const std::string& solution, int step)
     {
-        state.mode = playbackMode;
-        state.hasSolution = true;
-        state.solutionText = solution;
-        state.stepCount = static_cast<int>(solution.size()) / entryLength;
+        state.mode = DialogMode::playback;
+        state.solution = SolutionPlayback{};
+        state.solution->solutionText = solution;
+        state.solution->stepCount = static_cast<int>(solution.size()) / entryLength;
         state.currentStep = step;
         paint();
     }
 
-    QRgb at(SeedPoint point) const { return picture.pixel(point.x, point.y); }
+    static QRgb pixelOf(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+    QRgb at(SeedPoint point) const { return pixelOf(picture, point.x, point.y); }
     QRgb cell(int row, int column) const { return at(BallView::cellSeeds[row * visibleColumnCount + column]); }
 
     std::set<int> redArrows() const
@@ -72,17 +66,17 @@ protected:
         int pixels = 0;
         for (int y = box.top; y <= box.bottom; ++y)
             for (int x = box.left; x <= box.right; ++x)
-                if (original.pixel(x, y) == hiddenArrowColor) {
+                if (pixelOf(original, x, y) == hiddenArrowColor) {
                     ++pixels;
-                    ASSERT_EQ(picture.pixel(x, y), color) << "arrow " << arrow << " at " << x << "," << y;
+                    ASSERT_EQ(pixelOf(picture, x, y), color) << "arrow " << arrow << " at " << x << "," << y;
                 }
         EXPECT_GT(pixels, 50) << "arrow " << arrow;
     }
 
     BallView view;
     DialogState state;
-    const platform::Bitmap original;
-    platform::Bitmap picture;
+    const QImage original;
+    QImage picture;
 };
 
 TEST_F(PictureTest, AtStartSixteenWhiteCellsTheCursorAndNoArrow)
@@ -97,10 +91,10 @@ TEST_F(PictureTest, AtStartSixteenWhiteCellsTheCursorAndNoArrow)
             }
     // Red disc of radius 10 with a yellow ring, centred on the seed (140, 50).
     EXPECT_EQ(cell(0, 0), red);
-    EXPECT_EQ(picture.pixel(147, 50), red);
-    EXPECT_EQ(picture.pixel(150, 50), yellow);
-    EXPECT_EQ(picture.pixel(140, 40), yellow);
-    EXPECT_EQ(picture.pixel(140, 37), white); // above the ring, still in the cell
+    EXPECT_EQ(pixelOf(picture, 147, 50), red);
+    EXPECT_EQ(pixelOf(picture, 150, 50), yellow);
+    EXPECT_EQ(pixelOf(picture, 140, 40), yellow);
+    EXPECT_EQ(pixelOf(picture, 140, 37), white); // above the ring, still in the cell
     EXPECT_TRUE(redArrows().empty());
     for (int arrow = 0; arrow < arrowCount; ++arrow)
         expectWholeArrow(arrow, hiddenArrowColor);
@@ -108,7 +102,7 @@ TEST_F(PictureTest, AtStartSixteenWhiteCellsTheCursorAndNoArrow)
 
 TEST_F(PictureTest, VisibleColumnsFollowTheViewOffset)
 {
-    state.mode = 0; // cells only
+    state.mode = static_cast<DialogMode>(0); // cells only
     BallState solved; // column c holds colour c
     view.cells = solved.cells;
     const struct {
@@ -185,26 +179,24 @@ TEST_F(PictureTest, RepaintLeavesNoTraceOfEarlierPaints)
 {
     // The same state painted over a history equals it painted on a fresh picture.
     paint();
-    state.stepCursor(cursorForward);
-    state.stepCursor(cursorForward);
+    state.stepCursor(CursorDirection::forward);
+    state.stepCursor(CursorDirection::forward);
     view.cells[cellIndex(0, 4)] = 2;
     paint();
-    state.stepCursor(cursorBackward);
+    state.stepCursor(CursorDirection::backward);
     view.cells[cellIndex(0, 4)] = 5;
     paint();
 
-    platform::Bitmap fresh = original;
-    platform::MemoryDC dc;
-    dc.selectBitmap(&fresh);
-    state.paintPicture(dc);
-    EXPECT_EQ(picture.image(), fresh.image());
+    QImage fresh = original;
+    state.paintPicture(fresh);
+    EXPECT_EQ(picture, fresh);
     EXPECT_EQ(cell(0, 2), white); // where the cursor stood
     EXPECT_EQ(cell(0, 1), red);
 }
 
 TEST_F(PictureTest, CodesOutsideTheColoursPaintWhite)
 {
-    state.mode = 0;
+    state.mode = static_cast<DialogMode>(0);
     view.viewOffset = 0;
     view.cells.fill(2);
     paint();

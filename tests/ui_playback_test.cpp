@@ -18,7 +18,10 @@ using namespace platform;
 const BallCells turnsOnly = cellsOf("40123765540123760123765401237654"); // A_TLU.A_TL0.A_TLL.A_TLL.A_TLL.
 const BallCells testBall = cellsOf("67034512456123126703457067034512");  // A_TV3.A_TV0.A_TV2.A_TL1.A_TL1.
 
-constexpr int lockGroup[] = {1019, 1020, 1009, 1, 1007, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017};
+constexpr int lockGroup[] = {
+    stepBackButtonId, stepForwardButtonId, solveButtonId, quitButtonId, viewSliderId, redButtonId, orangeButtonId,
+    yellowButtonId, purpleButtonId, lightGreenButtonId, darkGreenButtonId, lightBlueButtonId, darkBlueButtonId,
+};
 
 // The picture shows the position's visible cells and the arrows of the move that follows.
 void expectPictureOf(const DialogDriver& driver, const BallCells& cells, BallOp next)
@@ -40,11 +43,11 @@ void expectPictureOf(const DialogDriver& driver, const BallCells& cells, BallOp 
 void expectEntryStart(const DialogDriver& driver)
 {
     const DialogState& state = driver.dialog.dialogState();
-    EXPECT_EQ(state.mode, entryMode);
-    EXPECT_FALSE(state.hasSolution);
+    EXPECT_EQ(state.mode, DialogMode::entry);
+    EXPECT_FALSE(state.hasSolution());
     EXPECT_EQ(state.currentStep, 0);
-    EXPECT_EQ(state.stepCount, 0);
-    EXPECT_EQ(state.solutionText, "");
+    EXPECT_EQ(state.stepCount(), 0);
+    EXPECT_EQ(state.solutionText(), "");
     EXPECT_EQ(state.cursorRow, 0);
     EXPECT_EQ(state.cursorColumn, 0);
     BallCells empty;
@@ -56,14 +59,14 @@ void expectEntryStart(const DialogDriver& driver)
         EXPECT_TRUE(driver.enabled(id)) << id;
     for (int id : {resetButtonId, busyLabelId, testBallButtonId})
         EXPECT_FALSE(driver.visible(id)) << id;
-    EXPECT_TRUE(driver.dialog.playbackStates().empty());
-    EXPECT_TRUE(driver.dialog.playbackViewOffsets().empty());
+    EXPECT_TRUE(state.stepStates().empty());
+    EXPECT_TRUE(state.stepViewOffsets().empty());
 }
 
 TEST(SolveTest, InvalidBallGivesTheMessageBoxAndChangesNothing)
 {
     DialogDriver driver;
-    const QImage before = driver.dialog.picture().image();
+    const QImage before = driver.dialog.picture();
     std::vector<MessageBoxRequest> shown;
     ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
         shown.push_back(request);
@@ -77,7 +80,7 @@ TEST(SolveTest, InvalidBallGivesTheMessageBoxAndChangesNothing)
     EXPECT_EQ(shown[0].owner, &driver.dialog);
     expectEntryStart(driver);
     driver.dialog.repaintNow();
-    EXPECT_EQ(driver.dialog.picture().image(), before);
+    EXPECT_EQ(driver.dialog.picture(), before);
 }
 
 TEST(SolveTest, ValidBallSwitchesToPlayback)
@@ -89,17 +92,18 @@ TEST(SolveTest, ValidBallSwitchesToPlayback)
     driver.click(solveButtonId);
 
     const DialogState& state = driver.dialog.dialogState();
-    EXPECT_EQ(state.mode, playbackMode);
-    EXPECT_TRUE(state.hasSolution);
+    EXPECT_EQ(state.mode, DialogMode::playback);
+    EXPECT_TRUE(state.hasSolution());
     EXPECT_EQ(state.currentStep, 0);
-    EXPECT_EQ(state.solutionText, "A_TLU.A_TL0.A_TLL.A_TLL.A_TLL.");
-    EXPECT_EQ(state.stepCount, 5);
-    EXPECT_EQ(driver.dialog.playbackStates().size(), 6u);
-    EXPECT_EQ(driver.dialog.playbackViewOffsets().size(), 6u);
+    EXPECT_EQ(state.solutionText(), "A_TLU.A_TL0.A_TLL.A_TLL.A_TLL.");
+    EXPECT_EQ(state.stepCount(), 5);
+    EXPECT_EQ(state.stepStates().size(), 6u);
+    EXPECT_EQ(state.stepViewOffsets().size(), 6u);
     EXPECT_GE(busyPaints.count(), 1); // painted before the search
-    for (int id : {1019, 1020, 1007, 1})
+    for (int id : {stepBackButtonId, stepForwardButtonId, viewSliderId, quitButtonId})
         EXPECT_TRUE(driver.enabled(id)) << id;
-    for (int id : {1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017})
+    for (int id : {solveButtonId, redButtonId, orangeButtonId, yellowButtonId, purpleButtonId, lightGreenButtonId,
+                   darkGreenButtonId, lightBlueButtonId, darkBlueButtonId})
         EXPECT_FALSE(driver.enabled(id)) << id;
     EXPECT_TRUE(driver.visible(resetButtonId));
     EXPECT_FALSE(driver.visible(busyLabelId));
@@ -114,7 +118,7 @@ TEST(SolveTest, FirstFlipTurnsTheViewAndLocksTheSlider)
     DialogDriver driver;
     driver.enterBall(testBall);
     driver.click(solveButtonId);
-    ASSERT_EQ(parseOp(driver.dialog.dialogState().solutionText, 0), A_TV3);
+    ASSERT_EQ(parseOp(driver.dialog.dialogState().solutionText(), 0), A_TV3);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 3);
     EXPECT_EQ(driver.sliderValue(), 3);
     EXPECT_FALSE(driver.enabled(viewSliderId));
@@ -128,8 +132,8 @@ TEST(SolveTest, SolvedBallGivesZeroSteps)
     flipped.performOp(A_TV2);
     driver.enterBall(flipped.cells);
     driver.click(solveButtonId);
-    EXPECT_EQ(driver.dialog.dialogState().mode, playbackMode);
-    EXPECT_EQ(driver.dialog.dialogState().stepCount, 0);
+    EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+    EXPECT_EQ(driver.dialog.dialogState().stepCount(), 0);
     for (int id : {stepForwardButtonId, stepBackButtonId}) {
         driver.click(id);
         EXPECT_EQ(driver.dialog.dialogState().currentStep, 0);
@@ -144,9 +148,9 @@ TEST(PlaybackTest, StepsThroughTheWholeSolutionWithTheViewRule)
     driver.enterBall(testBall);
     driver.click(solveButtonId);
     const DialogState& state = driver.dialog.dialogState();
-    const std::vector<BallState> states = driver.dialog.playbackStates();
-    const std::vector<int> views = driver.dialog.playbackViewOffsets();
-    const int steps = state.stepCount;
+    const std::vector<BallState> states = state.stepStates();
+    const std::vector<int> views = state.stepViewOffsets();
+    const int steps = state.stepCount();
     ASSERT_EQ(steps, 5);
 
     // Forward to the end and one more, then back to the start and one more.
@@ -170,8 +174,8 @@ TEST(PlaybackTest, StepsThroughTheWholeSolutionWithTheViewRule)
         if (prescribed) {
             EXPECT_EQ(driver.sliderValue(), expectedView);
         }
-        expectPictureOf(driver, states[step].cells, parseOp(state.solutionText, step));
-        for (int id : {1009, 1010, 1017})
+        expectPictureOf(driver, states[step].cells, parseOp(state.solutionText(), step));
+        for (int id : {solveButtonId, redButtonId, darkBlueButtonId})
             EXPECT_FALSE(driver.enabled(id)) << id;
     }
     EXPECT_EQ(states.back().quality(), 168);
@@ -187,7 +191,7 @@ TEST(PlaybackTest, SliderTurnsTheViewWhileNoViewIsPrescribed)
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 0);
     driver.click(stepForwardButtonId);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 0);
-    expectPictureOf(driver, driver.dialog.playbackStates()[2].cells, A_TLL);
+    expectPictureOf(driver, driver.dialog.dialogState().stepStates()[2].cells, A_TLL);
 }
 
 TEST(PlaybackTest, ResetRestoresTheStartOfEntryMode)
@@ -205,7 +209,7 @@ TEST(PlaybackTest, ResetRestoresTheStartOfEntryMode)
     // And a new ball can be entered and solved again.
     driver.enterBall(turnsOnly);
     driver.click(solveButtonId);
-    EXPECT_EQ(driver.dialog.dialogState().stepCount, 5);
+    EXPECT_EQ(driver.dialog.dialogState().stepCount(), 5);
 }
 
 TEST(PlaybackTest, EscapeEndsTheDialogInPlayback)

@@ -1,15 +1,55 @@
 // Window tests run inside one application object on Qt's offscreen platform. It lives
 // in main so that it goes before Qt's own static objects at exit.
+#include "platform/dialog_template.h"
+#include "platform/message_box.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// A modal window or popup menu that no test answers within this time fails the test
+// and is closed, so that the run goes on instead of hanging.
+constexpr int unansweredLimitMs = 10000;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+
+    // A message box that a test did not ask to answer fails it at once.
+    platform::ScopedMessageBoxPresenter unexpected([](const platform::MessageBoxRequest& request) {
+        ADD_FAILURE() << "unexpected message box \"" << request.caption.toStdString() << "\": "
+                      << request.text.toStdString();
+        return platform::IDOK;
+    });
+
+    QTimer watchdog;
+    QElapsedTimer open;
+    QWidget* seen = nullptr;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activePopupWidget();
+        if (!modal)
+            modal = QApplication::activeModalWidget();
+        if (modal != seen) {
+            seen = modal;
+            open.start();
+        } else if (modal && open.elapsed() > unansweredLimitMs) {
+            ADD_FAILURE() << "unanswered modal window \"" << modal->windowTitle().toStdString() << "\"";
+            modal->close();
+            seen = nullptr;
+        }
+    });
+    watchdog.start(100);
+
     return RUN_ALL_TESTS();
 }

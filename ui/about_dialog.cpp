@@ -3,4 +3,4 @@
 #include "res/resource_ids.h"
 #include "res/resources.h"
 
-AboutDialog::AboutDialog(platform::Dialog* owner) : Dialog(::dialogTemplate(aboutDialogId), owner) {}
+AboutDialog::AboutDialog(QWidget* owner) : Dialog(::dialogTemplate(aboutDialogId), owner) {}

@@ -5,5 +5,5 @@
 // The about box: name, version and a picture; "OK" and the cancel command close it.
 class AboutDialog : public platform::Dialog {
 public:
-    explicit AboutDialog(platform::Dialog* owner);
+    explicit AboutDialog(QWidget* owner);
 };

@@ -1,6 +1,7 @@
 #include "ui/ball_view.h"
 
-#include "platform/memory_dc.h"
+#include "platform/ellipse.h"
+#include "platform/flood_fill.h"
 #include "ui/picture_colors.h"
 
 BallView::BallView() { cells.fill(notEntered); }
@@ -10,46 +11,33 @@ int BallView::modelColumn(int visibleColumn) const
     return ((visibleColumn - viewOffset) % columnCount + columnCount) % columnCount;
 }
 
-void BallView::paintCells(platform::MemoryDC& dc)
+void BallView::paintCells(QImage& picture) const
 {
     for (int row = 0; row < rowCount; ++row)
         for (int column = 0; column < visibleColumnCount; ++column)
-            fillCell(dc, row, column, displayColor(cells[cellIndex(row, modelColumn(column))]));
+            fillCell(picture, row, column, displayColor(cells[cellIndex(row, modelColumn(column))]));
 }
 
-void BallView::fillCell(platform::MemoryDC& dc, int row, int column, Rgb color)
+void BallView::fillCell(QImage& picture, int row, int column, Rgb color)
 {
     const SeedPoint seed = cellSeeds[row * visibleColumnCount + column];
-    fillBrush.createSolid(toQRgb(color));
-    dc.selectBrush(fillBrush);
-    dc.floodFill(seed.x, seed.y, boundaryBlack);
-    fillBrush.release();
+    platform::boundaryFill(picture, seed.x, seed.y, boundaryBlack, toQRgb(color));
 }
 
-void BallView::paintCursor(platform::MemoryDC& dc, int row, int column)
+void BallView::paintCursor(QImage& picture, int row, int column)
 {
     const SeedPoint seed = cellSeeds[row * visibleColumnCount + column];
-    const platform::Brush red(cursorFillColor);
-    const platform::Pen ring(cursorRingWidth, cursorRingColor);
-    dc.selectBrush(red);
-    dc.selectPen(ring);
-    dc.ellipse(seed.x - cursorRadius, seed.y - cursorRadius, seed.x + cursorRadius, seed.y + cursorRadius);
+    platform::drawEllipse(picture, seed.x - cursorRadius, seed.y - cursorRadius, seed.x + cursorRadius,
+                          seed.y + cursorRadius, cursorFillColor, platform::EllipsePen{cursorRingColor, cursorRingWidth});
 }
 
-void BallView::paintArrows(platform::MemoryDC& dc, int first, int second)
+void BallView::paintArrows(QImage& picture, int first, int second)
 {
-    fillBrush.createSolid(hiddenArrowColor);
-    dc.selectBrush(fillBrush);
     for (const SeedPoint& seed : arrowSeeds)
-        dc.floodFill(seed.x, seed.y, boundaryBlack);
-    fillBrush.release();
+        platform::boundaryFill(picture, seed.x, seed.y, boundaryBlack, hiddenArrowColor);
     if (first < 0 || first >= arrowCount)
         return;
-
-    fillBrush.createSolid(shownArrowColor);
-    dc.selectBrush(fillBrush);
-    dc.floodFill(arrowSeeds[first].x, arrowSeeds[first].y, boundaryBlack);
+    platform::boundaryFill(picture, arrowSeeds[first].x, arrowSeeds[first].y, boundaryBlack, shownArrowColor);
     if (second >= 0 && second < arrowCount)
-        dc.floodFill(arrowSeeds[second].x, arrowSeeds[second].y, boundaryBlack);
-    fillBrush.release();
+        platform::boundaryFill(picture, arrowSeeds[second].x, arrowSeeds[second].y, boundaryBlack, shownArrowColor);
 }

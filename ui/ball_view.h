@@ -1,13 +1,10 @@
 #pragma once
 
 #include "model/ball_state.h"
-#include "platform/gdi_objects.h"
+
+#include <QImage>
 
 #include <array>
-
-namespace platform {
-class MemoryDC;
-}
 
 struct SeedPoint {
     int x;
@@ -28,11 +25,12 @@ public:
     // Model column that visible column j (0 at the left) shows.
     int modelColumn(int visibleColumn) const;
 
-    void paintCells(platform::MemoryDC& dc);
-    void fillCell(platform::MemoryDC& dc, int row, int column, Rgb color);
-    void paintCursor(platform::MemoryDC& dc, int row, int column);
+    // Painting into the picture by fills bounded by its black lines.
+    void paintCells(QImage& picture) const;
+    static void fillCell(QImage& picture, int row, int column, Rgb color);
+    static void paintCursor(QImage& picture, int row, int column);
     // first: arrow 0 to 8 or 9 for none; second: arrow 0 to 8 or 99 for none.
-    void paintArrows(platform::MemoryDC& dc, int first, int second);
+    static void paintArrows(QImage& picture, int first, int second);
 
     BallCells cells;
     int viewOffset = 4;
@@ -48,7 +46,4 @@ public:
         {120, 160}, {180, 160}, {250, 160}, {300, 160},
         {140, 200}, {180, 200}, {240, 200}, {290, 200},
     }};
-
-    // The brush of the fill in progress; empty between fills.
-    platform::Brush fillBrush;
 };

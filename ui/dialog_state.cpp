@@ -3,6 +3,8 @@
 #include "model/notation.h"
 #include "ui/ball_view.h"
 
+#include <QImage>
+
 namespace {
 
 struct MoveArrows {
@@ -26,17 +28,19 @@ MoveArrows arrowsOf(BallOp move)
     return isMove(move) ? moveArrows[move] : MoveArrows{noFirstArrow, noSecondArrow};
 }
 
+const SolutionPlayback noSolution{};
+
 } // namespace
 
-void DialogState::stepCursor(int direction)
+void DialogState::stepCursor(CursorDirection direction)
 {
-    if (direction == cursorForward) {
+    if (direction == CursorDirection::forward) {
         if (cursorRow == 3 && cursorColumn == 3)
             return;
         cursorColumn = (cursorColumn + 1) % 4;
         if (cursorColumn == 0)
             ++cursorRow;
-    } else if (direction == cursorBackward) {
+    } else if (direction == CursorDirection::backward) {
         if (cursorRow == 0 && cursorColumn == 0)
             return;
         if (--cursorColumn == -1) {
@@ -46,20 +50,38 @@ void DialogState::stepCursor(int direction)
     }
 }
 
-void DialogState::paintPicture(platform::MemoryDC& dc)
+void DialogState::paintPicture(QImage& picture) const
 {
-    view.paintCells(dc);
-    if (mode == entryMode) {
-        view.paintCursor(dc, cursorRow, cursorColumn);
-        view.paintArrows(dc, noFirstArrow, noSecondArrow);
-    } else if (mode == playbackMode) {
-        if (hasSolution && currentStep >= 0 && currentStep < stepCount) {
-            const BallOp move = parseOp(solutionText, currentStep);
-            view.paintArrows(dc, firstArrow(move), secondArrow(move));
+    view.paintCells(picture);
+    if (mode == DialogMode::entry) {
+        BallView::paintCursor(picture, cursorRow, cursorColumn);
+        BallView::paintArrows(picture, noFirstArrow, noSecondArrow);
+    } else if (mode == DialogMode::playback) {
+        if (hasSolution() && currentStep >= 0 && currentStep < stepCount()) {
+            const BallOp move = parseOp(solutionText(), currentStep);
+            BallView::paintArrows(picture, firstArrow(move), secondArrow(move));
         } else {
-            view.paintArrows(dc, noFirstArrow, noSecondArrow);
+            BallView::paintArrows(picture, noFirstArrow, noSecondArrow);
         }
     }
+}
+
+const SolutionPlayback& DialogState::playback() const { return solution ? *solution : noSolution; }
+
+int DialogState::stepCount() const { return playback().stepCount; }
+
+const std::string& DialogState::solutionText() const { return playback().solutionText; }
+
+const std::vector<BallState>& DialogState::stepStates() const { return playback().stepStates; }
+
+const std::vector<int>& DialogState::stepViewOffsets() const { return playback().stepViewOffsets; }
+
+std::optional<int> DialogState::prescribedView(int step) const
+{
+    const std::vector<int>& views = stepViewOffsets();
+    if (step < 0 || step >= stepCount() || step >= static_cast<int>(views.size()) || views[step] == noViewOffset)
+        return std::nullopt;
+    return views[step];
 }
 
 int DialogState::firstArrow(BallOp move) { return arrowsOf(move).first; }

@@ -1,7 +1,7 @@
 #include "ui/main_dialog.h"
 
-#include "platform/client_dc.h"
-#include "platform/memory_dc.h"
+#include "platform/color_button.h"
+#include "platform/static_label.h"
 #include "platform/system_menu.h"
 #include "platform/trackbar.h"
 #include "res/resource_ids.h"
@@ -10,25 +10,23 @@
 #include "ui/color_buttons.h"
 #include "ui/picture_colors.h"
 
+#include <QAbstractButton>
+#include <QPainter>
 #include <QString>
 
 namespace {
 
 constexpr int pictureX = 8;
 constexpr int pictureY = 8;
-constexpr QRgb busyRed = 0xFF0000;
-constexpr QRgb busyTextWhite = 0xFFFFFF;
+constexpr int iconSize = 32; // the system's standard icon size
+const QColor busyRed(255, 0, 0);
+const QColor busyTextWhite(255, 255, 255);
 
 } // namespace
 
-MainDialog::MainDialog() : Dialog(::dialogTemplate(mainDialogId)), uiState(view) { icon = loadIcon(appIconId); }
+MainDialog::MainDialog() : Dialog(::dialogTemplate(mainDialogId)), icon(loadIcon(appIconId)), uiState(view) {}
 
-MainDialog::~MainDialog()
-{
-    controlBrush.release();
-    releasePlayback();
-    view.fillBrush.release();
-}
+MainDialog::~MainDialog() = default;
 
 bool MainDialog::OnInitDialog()
 {
@@ -41,82 +39,51 @@ bool MainDialog::OnInitDialog()
             menu->appendItem(aboutCommandId, QString::fromStdString(about));
         }
     }
-    setIcon(icon, true);
-    setIcon(icon, false);
+    setWindowIcon(icon); // one icon in every size: the desktop takes the big and the small one
 
-    if (platform::Trackbar* slider = trackbar(viewSliderId)) {
-        slider->setRange(0, 8, false);
-        slider->setPosition(4, true);
-    }
+    platform::Trackbar* slider = trackbar(viewSliderId);
+    slider->setRange(0, 8, false);
+    slider->setPosition(4, true);
+    connect(slider, &platform::Trackbar::notified, this, &MainDialog::onViewSlider);
+
     pictureBitmap = loadBitmap(ballPictureBitmapId);
-    leftArrowBitmap = loadBitmap(leftArrowBitmapId);
-    rightArrowBitmap = loadBitmap(rightArrowBitmapId);
-    setButtonImage(stepBackButtonId, leftArrowBitmap);
-    setButtonImage(stepForwardButtonId, rightArrowBitmap);
+    setButtonImage(stepBackButtonId, loadBitmap(leftArrowBitmapId));
+    setButtonImage(stepForwardButtonId, loadBitmap(rightArrowBitmapId));
+
+    for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
+        const BallColor color = colorOfButton(id);
+        auto* colorButton = qobject_cast<platform::ColorButton*>(item(id));
+        colorButton->setFaceColor(QColor::fromRgb(toQRgb(displayColor(color))));
+        connect(colorButton, &QAbstractButton::clicked, this, [this, color] { paintCell(color); });
+    }
+    qobject_cast<platform::StaticLabel*>(item(busyLabelId))->setColors(busyRed, busyTextWhite);
+
+    connect(button(stepForwardButtonId), &QAbstractButton::clicked, this, &MainDialog::onStepForward);
+    connect(button(stepBackButtonId), &QAbstractButton::clicked, this, &MainDialog::onStepBack);
+    connect(button(solveButtonId), &QAbstractButton::clicked, this, &MainDialog::onSolve);
+    connect(button(testBallButtonId), &QAbstractButton::clicked, this, &MainDialog::onTestBall);
+    connect(button(resetButtonId), &QAbstractButton::clicked, this, &MainDialog::onReset);
     return true;
 }
 
-void MainDialog::onCommand(int id)
-{
-    if (isColorButton(id)) {
-        paintCell(colorOfButton(id));
-        return;
-    }
-    switch (id) {
-    case stepForwardButtonId: onStepForward(); break;
-    case stepBackButtonId: onStepBack(); break;
-    case solveButtonId: onSolve(); break;
-    case testBallButtonId: onTestBall(); break;
-    case resetButtonId: onReset(); break;
-    default: Dialog::onCommand(id); break;
-    }
-}
-
-void MainDialog::onHScroll(int code, int position, int controlId) { onViewSlider(code, position, controlId); }
-
-void MainDialog::onSysCommand(unsigned id, long long argument)
+void MainDialog::onSysCommand(unsigned id)
 {
     if ((id & 0xFFF0) == aboutCommandId) {
         AboutDialog about(this);
         about.doModal();
         return;
     }
-    Dialog::onSysCommand(id, argument);
+    Dialog::onSysCommand(id);
 }
 
-const platform::Icon* MainDialog::onQueryDragIcon() { return &icon; }
-
-void MainDialog::onPaint()
+void MainDialog::onPaint(QPainter& painter)
 {
-    platform::ClientDC client(*this);
-    if (isIconic()) {
-        client.eraseBackground();
-        const int size = platform::Icon::standardSize;
-        client.drawIcon((width() - size + 1) / 2, (height() - size + 1) / 2, icon);
+    if (isMinimized()) {
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.drawPixmap((width() - iconSize + 1) / 2, (height() - iconSize + 1) / 2, icon.pixmap(iconSize, iconSize));
         return;
     }
     // The layer has painted the dialog itself already; the picture goes on top.
-    platform::MemoryDC memory;
-    platform::Bitmap* previous = memory.selectBitmap(&pictureBitmap);
-    uiState.paintPicture(memory);
-    client.bitBlt(pictureX, pictureY, pictureBitmap.width(), pictureBitmap.height(), memory, 0, 0);
-    memory.selectBitmap(previous);
-}
-
-const platform::Brush& MainDialog::onCtlColor(platform::CtlColorDC& dc, int controlId, platform::CtlColorKind kind)
-{
-    const platform::Brush& defaultBrush = Dialog::onCtlColor(dc, controlId, kind);
-    if (isColorButton(controlId)) {
-        controlBrush.release();
-        controlBrush.createSolid(toQRgb(displayColor(colorOfButton(controlId))));
-        return controlBrush;
-    }
-    if (controlId == busyLabelId) {
-        dc.setBkColor(busyRed);
-        dc.setTextColor(busyTextWhite);
-        controlBrush.release();
-        controlBrush.createSolid(busyRed);
-        return controlBrush;
-    }
-    return defaultBrush;
+    uiState.paintPicture(pictureBitmap);
+    painter.drawImage(QPoint(pictureX, pictureY), pictureBitmap);
 }

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "model/ball_state.h"
-#include "platform/bitmap.h"
 #include "platform/dialog.h"
-#include "platform/gdi_objects.h"
-#include "platform/icon.h"
 #include "ui/ball_view.h"
 #include "ui/dialog_state.h"
 
-#include <vector>
+#include <QIcon>
+#include <QImage>
 
 // The main dialog: entry of a ball, the solve command and the playback of its solution.
 // Painting belongs to BallView and DialogState, solving to solveConfiguration.
 class MainDialog : public platform::Dialog {
+    Q_OBJECT
+
 public:
     MainDialog();
     ~MainDialog() override;
@@ -20,22 +20,16 @@ public:
     // What the user sees, for tests.
     const BallView& ballView() const { return view; }
     const DialogState& dialogState() const { return uiState; }
-    const platform::Bitmap& picture() const { return pictureBitmap; }
-    const std::vector<BallState>& playbackStates() const { return stepStates; }
-    const std::vector<int>& playbackViewOffsets() const { return stepViewOffsets; }
+    const QImage& picture() const { return pictureBitmap; }
 
 protected:
     bool OnInitDialog() override;
-    void onCommand(int id) override;
-    void onHScroll(int code, int position, int controlId) override;
-    void onPaint() override;
-    const platform::Brush& onCtlColor(platform::CtlColorDC& dc, int controlId, platform::CtlColorKind kind) override;
-    void onSysCommand(unsigned id, long long argument) override;
-    const platform::Icon* onQueryDragIcon() override;
+    void onPaint(QPainter& painter) override;
+    void onSysCommand(unsigned id) override;
 
 private:
     // Entry (main_dialog_entry.cpp).
-    void onViewSlider(int code, int position, int controlId);
+    void onViewSlider(int code, int position);
     void paintCell(BallColor color);
     void onReset();
     void onTestBall();
@@ -46,17 +40,10 @@ private:
     // Solve and playback (main_dialog_playback.cpp).
     void onSolve();
     void showPlaybackStep();
-    bool stepPrescribesView(int step) const;
-    void turnToPrescribedView(int step);
-    void releasePlayback();
+    void turnToView(int offset);
 
-    platform::Icon icon;
-    std::vector<BallState> stepStates;
+    QIcon icon;
     BallView view;
     DialogState uiState;
-    platform::Brush controlBrush;
-    platform::Bitmap pictureBitmap;
-    platform::Bitmap leftArrowBitmap;
-    platform::Bitmap rightArrowBitmap;
-    std::vector<int> stepViewOffsets;
+    QImage pictureBitmap;
 };

@@ -15,27 +15,27 @@ constexpr int startViewOffset = 4;
 // The input controls that the solve command locks, in the order they are switched.
 constexpr int lockedGroup[] = {
     stepBackButtonId, stepForwardButtonId, solveButtonId, quitButtonId, viewSliderId,
-    1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017,
+    redButtonId, orangeButtonId, yellowButtonId, purpleButtonId,
+    lightGreenButtonId, darkGreenButtonId, lightBlueButtonId, darkBlueButtonId,
 };
 
 } // namespace
 
-void MainDialog::onViewSlider(int code, int position, int controlId)
+void MainDialog::onViewSlider(int code, int position)
 {
-    if (controlId == viewSliderId && code != platform::TB_ENDTRACK) {
-        int& offset = view.viewOffset;
-        switch (code) {
-        case platform::TB_LINEUP:
-        case platform::TB_PAGEUP: offset = std::max(firstViewOffset, offset - 1); break;
-        case platform::TB_LINEDOWN:
-        case platform::TB_PAGEDOWN: offset = std::min(lastViewOffset, offset + 1); break;
-        case platform::TB_TOP: offset = firstViewOffset; break;
-        case platform::TB_BOTTOM: offset = lastViewOffset; break;
-        default: offset = position; break;
-        }
-        repaintNow();
+    if (code == platform::TB_ENDTRACK)
+        return;
+    int& offset = view.viewOffset;
+    switch (code) {
+    case platform::TB_LINEUP:
+    case platform::TB_PAGEUP: offset = std::max(firstViewOffset, offset - 1); break;
+    case platform::TB_LINEDOWN:
+    case platform::TB_PAGEDOWN: offset = std::min(lastViewOffset, offset + 1); break;
+    case platform::TB_TOP: offset = firstViewOffset; break;
+    case platform::TB_BOTTOM: offset = lastViewOffset; break;
+    default: offset = position; break;
     }
-    Dialog::onHScroll(code, position, controlId);
+    repaintNow();
 }
 
 void MainDialog::paintCell(BallColor color)
@@ -46,11 +46,11 @@ void MainDialog::paintCell(BallColor color)
 
 void MainDialog::onStepForward()
 {
-    if (uiState.mode == entryMode) {
-        uiState.stepCursor(cursorForward);
+    if (uiState.mode == DialogMode::entry) {
+        uiState.stepCursor(CursorDirection::forward);
         repaintNow();
-    } else if (uiState.mode == playbackMode) {
-        if (uiState.currentStep < uiState.stepCount)
+    } else if (uiState.mode == DialogMode::playback) {
+        if (uiState.currentStep < uiState.stepCount())
             ++uiState.currentStep;
         showPlaybackStep();
     }
@@ -58,10 +58,10 @@ void MainDialog::onStepForward()
 
 void MainDialog::onStepBack()
 {
-    if (uiState.mode == entryMode) {
-        uiState.stepCursor(cursorBackward);
+    if (uiState.mode == DialogMode::entry) {
+        uiState.stepCursor(CursorDirection::backward);
         repaintNow();
-    } else if (uiState.mode == playbackMode) {
+    } else if (uiState.mode == DialogMode::playback) {
         if (uiState.currentStep > 0)
             --uiState.currentStep;
         showPlaybackStep();
@@ -70,22 +70,17 @@ void MainDialog::onStepBack()
 
 void MainDialog::onReset()
 {
-    if (uiState.hasSolution)
-        releasePlayback();
-    uiState.hasSolution = false;
+    uiState.solution.reset();
     view.cells.fill(notEntered);
     uiState.currentStep = 0;
     view.viewOffset = startViewOffset;
     uiState.cursorColumn = 0;
     uiState.cursorRow = 0;
-    uiState.solutionText.clear();
-    uiState.stepCount = 0;
-    uiState.mode = entryMode;
+    uiState.mode = DialogMode::entry;
     lockControls(false);
     showItem(resetButtonId, false);
     enableItem(viewSliderId, true);
-    if (platform::Trackbar* slider = trackbar(viewSliderId))
-        slider->setPosition(startViewOffset, true);
+    trackbar(viewSliderId)->setPosition(startViewOffset, true);
     repaintNow();
 }
 

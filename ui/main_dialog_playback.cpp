@@ -5,7 +5,6 @@
 #include "platform/message_box.h"
 #include "platform/trackbar.h"
 #include "res/resource_ids.h"
-#include "solve/solution_playback.h"
 #include "solve/solve_configuration.h"
 
 #include <cstdio>
@@ -35,20 +34,16 @@ void MainDialog::onSolve()
     }
 
     showItem(busyLabelId, false);
-    uiState.mode = playbackMode;
+    uiState.mode = DialogMode::playback;
     for (int id : {stepBackButtonId, stepForwardButtonId, viewSliderId, quitButtonId})
         enableItem(id, true);
     showItem(resetButtonId, true);
-    uiState.hasSolution = true;
-    uiState.solutionText = std::move(result.solutionText);
-    uiState.stepCount = result.stepCount;
+    uiState.solution = std::move(result);
     uiState.currentStep = 0;
-    stepStates = std::move(result.stepStates);
-    stepViewOffsets = std::move(result.stepViewOffsets);
     repaintNow();
 
-    if (stepPrescribesView(0)) {
-        turnToPrescribedView(0);
+    if (const std::optional<int> prescribed = uiState.prescribedView(0)) {
+        turnToView(*prescribed);
         repaintNow();
     }
 }
@@ -56,33 +51,21 @@ void MainDialog::onSolve()
 // Shows step currentStep: its position, and the view that its next move prescribes.
 void MainDialog::showPlaybackStep()
 {
-    if (uiState.currentStep >= 0 && uiState.currentStep < static_cast<int>(stepStates.size()))
-        view.cells = stepStates[uiState.currentStep].cells;
-    if (stepPrescribesView(uiState.currentStep))
-        turnToPrescribedView(uiState.currentStep);
+    const std::vector<BallState>& states = uiState.stepStates();
+    if (uiState.currentStep >= 0 && uiState.currentStep < static_cast<int>(states.size()))
+        view.cells = states[uiState.currentStep].cells;
+    if (const std::optional<int> prescribed = uiState.prescribedView(uiState.currentStep))
+        turnToView(*prescribed);
     else
         enableItem(viewSliderId, true);
     repaintNow();
 }
 
-// Turns the view to the flip of the step and locks the slider there; the view is set
-// directly, not through a slider notification.
-void MainDialog::turnToPrescribedView(int step)
+// Turns the view to a flip's axis and locks the slider there; the view is set directly,
+// not through a slider notification.
+void MainDialog::turnToView(int offset)
 {
-    view.viewOffset = stepViewOffsets[step];
-    if (platform::Trackbar* slider = trackbar(viewSliderId))
-        slider->setPosition(view.viewOffset, true);
+    view.viewOffset = offset;
+    trackbar(viewSliderId)->setPosition(offset, true);
     enableItem(viewSliderId, false);
-}
-
-bool MainDialog::stepPrescribesView(int step) const
-{
-    return step >= 0 && step < uiState.stepCount && step < static_cast<int>(stepViewOffsets.size())
-           && stepViewOffsets[step] != noViewOffset;
-}
-
-void MainDialog::releasePlayback()
-{
-    stepStates = {};
-    stepViewOffsets = {};
 }

@@ -8,9 +8,7 @@ bool SolverApp::InitInstance()
     Application::InitInstance();
     {
         MainDialog dialog;
-        setMainWindow(&dialog);
         dialog.doModal();
-        setMainWindow(nullptr);
     }
     // No event loop of our own: the process ends with the dialog.
     return false;
