@@ -23,6 +23,18 @@ void writeStatus(const std::string& text)
 
 } // namespace
 
+std::string tableStorageProblem(const LoadedTables& loaded)
+{
+    if (loaded.source != TableSource::memory)
+        return {};
+    if (loaded.file.empty())
+        return cli::translate("GlobulonSolve",
+                              "Kein Ordner für die Tabellen (HOME und XDG_CACHE_HOME fehlen); sie gelten nur für diesen Aufruf.");
+    return cli::fillIn(cli::translate("GlobulonSolve",
+                                      "Die Tabellen können nicht in %1 gespeichert werden (%2); sie gelten nur für diesen Aufruf."),
+                       {loaded.file.string(), loaded.problem});
+}
+
 SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& request)
 {
     const bool terminal = isatty(STDERR_FILENO);
@@ -37,17 +49,8 @@ SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& r
     const LoadedTables loaded = loadShortTables(defaultTableCacheFolder(), buildPercent);
     if (statusShown)
         writeStatus("");
-    if (loaded.source == TableSource::memory) {
-        std::cerr << "globulon-solve: ";
-        if (loaded.file.empty())
-            std::cerr << cli::translate("GlobulonSolve", "Kein Ordner für die Tabellen (HOME und XDG_CACHE_HOME "
-                                                         "fehlen); sie gelten nur für diesen Aufruf.");
-        else
-            std::cerr << cli::fillIn(cli::translate("GlobulonSolve", "Die Tabellen können nicht in %1 gespeichert "
-                                                                     "werden (%2); sie gelten nur für diesen Aufruf."),
-                                     {loaded.file.string(), loaded.problem});
-        std::cerr << '\n';
-    }
+    if (const std::string problem = tableStorageProblem(loaded); !problem.empty())
+        std::cerr << "globulon-solve: " << problem << '\n';
 
     ShortSolveOptions options;
     options.seconds = request.seconds;

@@ -3,10 +3,17 @@
 
 #include "cli/short_option.h"
 #include "model/ball_state.h"
+#include "shortsolver/short_tables.h"
 #include "solve/solution_playback.h"
+
+#include <string>
 
 // Loads or builds the tables (cache folder from the environment), runs the short solver
 // and replays its answer. Writes to standard error: a status line while it runs when that
 // is a terminal, a line when the tables cannot be kept, and with --optimal whether the
 // answer is proven shortest.
 SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& request);
+
+// The line for tables that could not be stored (without "globulon-solve: " and line feed);
+// empty when they were.
+std::string tableStorageProblem(const LoadedTables& loaded);

@@ -45,6 +45,12 @@ PackedRows rowsOfPairing(std::uint32_t index)
 
 std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow)
 {
+    std::array<std::uint8_t, 8> pairColors;
+    return pairingIndex(upperRow, lowerRow, pairColors);
+}
+
+std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow, std::array<std::uint8_t, 8>& pairColors)
+{
     const std::uint64_t places = upperRow | static_cast<std::uint64_t>(lowerRow) << 32;
     std::array<std::int8_t, 16> firstOfColor;
     firstOfColor.fill(-1);
@@ -63,6 +69,7 @@ std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow)
     for (int k = 0; k < 8; ++k) {
         const int first = std::countr_zero(remaining);
         remaining &= remaining - 1;
+        pairColors[k] = static_cast<std::uint8_t>(places >> (4 * first) & 0xF);
         const int second = partner[first];
         const std::uint32_t below = static_cast<std::uint32_t>(std::popcount(remaining & ((1u << second) - 1)));
         remaining &= ~(1u << second);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -12,6 +13,8 @@ inline constexpr std::uint32_t pairingCount = 2027025;
 
 // Both rows as eight 4-bit colour codes; each code in them must occur exactly twice.
 std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow);
+// The same, and the colour of each pair in the order the index counts them.
+std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow, std::array<std::uint8_t, 8>& pairColors);
 
 // The fewest moves that put every pair into one column, for each pairing index; found by
 // a breadth-first search from the paired state. percent is called now and then, 0 to 100.

@@ -98,7 +98,7 @@ void ShortSearch::offer(std::vector<BallOp> moves)
     report();
 }
 
-bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, int lastFlip)
+bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, int lastFlip, int here)
 {
     ++nodes;
     if (goal == Goal::firstPairs) {
@@ -117,15 +117,32 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
             offer(std::vector<BallOp>(path.begin(), path.begin() + depth));
             return stopAtAnswer;
         }
-        if (goal == Goal::pairsAtBound && pairsInColumns(position)) {
-            offerThroughMatching(position, depth);
-            if (depth == bound)
+        // Close to the bound the end game decides: an exact finish, or none in time.
+        if (goal == Goal::solved && bound - depth <= endGameDepth) {
+            const int rest = tables.endGame.distance(position);
+            if (rest < 0 || depth + rest > bound)
                 return false;
+            offerThroughEndGame(position, depth);
+            if (stopAtAnswer && bestLength <= depth + rest)
+                return true;
+            bound = std::min(bound, bestLength - 1);
+            return false;
+        }
+        if (goal == Goal::pairsAtBound) {
+            if (here <= endGameDepth && depth + here < bestLength)
+                offerThroughEndGame(position, depth);
+            if (pairsInColumns(position)) {
+                offerThroughMatching(position, depth);
+                if (depth == bound)
+                    return false;
+            }
         }
     }
     if (depth + 1 >= maxDepth)
         return false;
 
+    // No answer through a child that cannot beat the best one.
+    const int limit = std::min(bound, bestLength - 1);
     std::array<Child, 16> children;
     int count = 0;
     const TurnRuns::Node& node = tables.runs.node(runClass);
@@ -133,7 +150,7 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
         Child child{position, move, static_cast<std::uint16_t>(childClass), static_cast<std::int8_t>(flip), 0};
         child.position.apply(move);
         const int e = estimate(child.position);
-        if (depth + 1 + e > bound)
+        if (depth + 1 + e > limit)
             return;
         child.estimate = static_cast<std::uint8_t>(e);
         // Insertion by estimate; equal estimates keep their order.
@@ -154,10 +171,10 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
 
     for (int i = 0; i < count; ++i) {
         const Child& child = children[i];
-        if (depth + 1 + child.estimate > bound)
+        if (depth + 1 + child.estimate > std::min(bound, bestLength - 1))
             continue;
         path[depth] = child.move;
-        if (descend(child.position, depth + 1, child.runClass, child.flip))
+        if (descend(child.position, depth + 1, child.runClass, child.flip, child.estimate))
             return true;
     }
     return false;
@@ -173,11 +190,22 @@ void ShortSearch::offerThroughMatching(const PackedRows& position, int depth)
     offer(std::move(moves));
 }
 
+void ShortSearch::offerThroughEndGame(const PackedRows& position, int depth)
+{
+    const int rest = tables.endGame.distance(position);
+    if (rest < 0 || depth + rest >= bestLength)
+        return;
+    std::vector<BallOp> moves(path.begin(), path.begin() + depth);
+    for (BallOp op : tables.endGame.finish(position, depth > 0 ? path[depth - 1] : A_NUL))
+        moves.push_back(op);
+    offer(std::move(moves));
+}
+
 void ShortSearch::reachPairsInColumns()
 {
     goal = Goal::firstPairs;
     for (bound = estimate(start); pairsFoundAt == 0 && bound < maxDepth; ++bound)
-        descend(start, 0, 0, -1);
+        descend(start, 0, 0, -1, estimate(start));
     pairsBound = bound;
 }
 
@@ -191,7 +219,25 @@ void ShortSearch::collectPairs(double share)
     timeCap = options.seconds * share;
     nodeCap = options.nodeLimit == 0 ? 0 : nodes + static_cast<std::uint64_t>(options.nodeLimit * share);
     for (bound = pairsBound; !ended && bound < bestLength; ++bound)
-        descend(start, 0, 0, -1);
+        descend(start, 0, 0, -1, estimate(start));
+}
+
+// Depth-first below the best answer; each answer found tightens the bound, and a search
+// through to its end proves the best answer shortest.
+void ShortSearch::improve(double share)
+{
+    goal = Goal::solved;
+    stopAtAnswer = false;
+    ended = false;
+    timeCap = options.seconds * share;
+    nodeCap = options.nodeLimit == 0 ? 0 : nodes + static_cast<std::uint64_t>(options.nodeLimit * share);
+    bound = bestLength - 1;
+    if (bound < lowerBound)
+        return;
+    if (!descend(start, 0, 0, -1, estimate(start)) && !ended) {
+        lowerBound = bestLength;
+        proven = true;
+    }
 }
 
 // Deepening from the lower bound: a bound searched through without an answer raises the
@@ -206,7 +252,7 @@ void ShortSearch::prove()
     while (!proven && lowerBound < bestLength) {
         bound = lowerBound;
         const int before = bestLength;
-        descend(start, 0, 0, -1);
+        descend(start, 0, 0, -1, estimate(start));
         if (bestLength < before) {
             lowerBound = bestLength;
             proven = true;

@@ -12,10 +12,11 @@
 //
 // The first answer comes in two stages: a deepening search for a position whose pairs all
 // stand in columns, then the matching table finishes from there. Deeper searches of the
-// same kind then find many more such positions, each of which offers an answer. When
-// proof is the aim, most of the time goes instead to deepening searches for the solved
-// ball from the lower bound upwards: each one searched through raises the bound by one,
-// and the first answer they find is a shortest one.
+// same kind then pass many more positions close to solved: each one that the end game
+// table holds, or that has its pairs in columns, offers an answer. When proof is the aim,
+// most of the time goes instead to deepening searches for the solved ball from the lower
+// bound upwards, which the end game table cuts off a few moves early: each one searched
+// through raises the bound by one, and the first answer they find is a shortest one.
 //
 // Moves are generated as runs of turns (one cheapest sequence per class, see TurnRuns)
 // and flips, so no two sequences with the same effect are searched twice.
@@ -37,10 +38,12 @@ private:
     };
 
     int estimate(const PackedRows& position) const;
-    bool descend(const PackedRows& position, int depth, int runClass, int lastFlip);
+    bool descend(const PackedRows& position, int depth, int runClass, int lastFlip, int here);
     void reachPairsInColumns();
     void offerThroughMatching(const PackedRows& position, int depth);
+    void offerThroughEndGame(const PackedRows& position, int depth);
     void collectPairs(double share);
+    void improve(double share);
     void prove();
     void offer(std::vector<BallOp> moves);
     bool budgetEnded();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shortsolver/end_game_table.h"
 #include "shortsolver/table_cache.h"
 #include "shortsolver/turn_runs.h"
 
@@ -17,6 +18,7 @@
 struct ShortTables {
     std::vector<std::uint8_t> pairingDistances;
     std::vector<std::uint8_t> matchingDistances;
+    EndGameTable endGame;
     TurnRuns runs;
 
     // The distance tables one after the other, as stored in the cache file.
@@ -32,7 +34,7 @@ std::optional<ShortTables> tablesFromPayload(const std::string& payload);
 std::size_t shortTablesPayloadSize();
 
 inline constexpr char shortTablesFileName[] = "short-tables.bin";
-inline constexpr std::uint32_t shortTablesFormatVersion = 1;
+inline constexpr std::uint32_t shortTablesFormatVersion = 3;
 
 struct LoadedTables {
     ShortTables tables;

@@ -47,14 +47,13 @@ std::optional<std::string> readPayload(const std::filesystem::path& file, std::u
     if (error || size != headerSize + payloadSize)
         return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    std::string image(static_cast<std::size_t>(size), '\0');
-    if (!in.read(image.data(), static_cast<std::streamsize>(size)))
+    std::string header(headerSize, '\0');
+    std::string payload(payloadSize, '\0');
+    if (!in.read(header.data(), static_cast<std::streamsize>(headerSize))
+        || !in.read(payload.data(), static_cast<std::streamsize>(payloadSize)))
         return std::nullopt;
-    if (!std::equal(magic.begin(), magic.end(), image.begin()) || getNumber(image, 8, 4) != formatVersion
-        || getNumber(image, 16, 8) != payloadSize)
-        return std::nullopt;
-    const std::string payload = image.substr(headerSize);
-    if (getNumber(image, 24, 8) != tableChecksum(payload))
+    if (!std::equal(magic.begin(), magic.end(), header.begin()) || getNumber(header, 8, 4) != formatVersion
+        || getNumber(header, 16, 8) != payloadSize || getNumber(header, 24, 8) != tableChecksum(payload))
         return std::nullopt;
     return payload;
 }
@@ -105,11 +104,17 @@ std::filesystem::path absoluteFromEnvironment(const char* name)
 
 std::uint64_t tableChecksum(const std::string& bytes)
 {
+    // FNV-1a over eight bytes at a time, with the high bits folded back in, then the rest.
     std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char byte : bytes) {
-        hash ^= byte;
-        hash *= 0x100000001b3ull;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        hash = (hash ^ word) * 0x100000001b3ull;
+        hash ^= hash >> 29;
     }
+    for (; at < bytes.size(); ++at)
+        hash = (hash ^ static_cast<unsigned char>(bytes[at])) * 0x100000001b3ull;
     return hash;
 }
 

@@ -32,5 +32,5 @@ CachedPayload loadCachedPayload(const std::filesystem::path& folder, const std::
                                 std::uint32_t formatVersion, std::size_t size,
                                 const std::function<std::string()>& build);
 
-// The checksum stored in the file: 64-bit FNV-1a over the payload.
+// The checksum stored in the file, over the payload.
 std::uint64_t tableChecksum(const std::string& bytes);

@@ -2,17 +2,16 @@
 // globulon-solve --short and --optimal end to end, with a cache folder of the build tree.
 #include "ball_samples.h"
 #include "child_process.h"
+#include "cli/short_solve_command.h"
 #include "model/notation.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
-#include <thread>
 
-#include <unistd.h>
+#include <cstdlib>
 
 namespace {
 
@@ -53,28 +52,7 @@ std::string firstLine(const std::string& out)
     return out.substr(0, out.find('\n'));
 }
 
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class CliShortTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        scratch = fs::temp_directory_path()
-            / ("globulon-cli-short-" + std::to_string(getpid()) + "-"
-               + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
-    }
-    void TearDown() override { fs::remove_all(scratch); }
-
-    fs::path scratch;
-};
-
-TEST_F(CliShortTest, ShortAnswersReplayAndMakeATable)
+TEST(CliShortTest, ShortAnswersReplayAndMakeATable)
 {
     std::mt19937_64 random(17);
     for (int trial = 0; trial < 3; ++trial) {
@@ -96,7 +74,7 @@ TEST_F(CliShortTest, ShortAnswersReplayAndMakeATable)
     }
 }
 
-TEST_F(CliShortTest, OptimalSaysWhetherProven)
+TEST(CliShortTest, OptimalSaysWhetherProven)
 {
     // Five moves for the solve command; two are enough.
     const std::string near = "40123765540123760123765401237654";
@@ -118,7 +96,7 @@ TEST_F(CliShortTest, OptimalSaysWhetherProven)
     EXPECT_EQ(solved.err, "kürzeste Lösung, bewiesen\n");
 }
 
-TEST_F(CliShortTest, BadSecondsAndBadInput)
+TEST(CliShortTest, BadSecondsAndBadInput)
 {
     const std::string ball = "40123765540123760123765401237654";
     for (const std::string option : {"--short=0", "--short=-1", "--short=abc", "--optimal=", "--short=1e3",
@@ -146,42 +124,24 @@ TEST_F(CliShortTest, BadSecondsAndBadInput)
     }
 }
 
-// The tables are built in memory and the answer is still right; one line says why.
-TEST_F(CliShortTest, UnwritableCacheFolder)
+// Tables that could not be stored get one line that says where and why; tables read or
+// stored get none. (The cache itself is tested in table_cache_test.)
+TEST(CliShortMessageTest, TablesThatCannotBeStored)
 {
-    std::ofstream(scratch / "plain") << "x";
-    const std::string ball = "40123765540123760123765401237654";
-    const ChildResult result = solveWithCache(scratch / "plain", {"--short", ball});
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(solves(ball, firstLine(result.out)));
-    EXPECT_TRUE(std::regex_match(result.err, std::regex("globulon-solve: Die Tabellen können nicht in "
-                                                        "\\S+/plain/globulon/short-tables.bin gespeichert "
-                                                        "werden \\([^\n]+\\); sie gelten nur für diesen Aufruf.\n")))
-        << result.err;
-}
-
-TEST_F(CliShortTest, TwoProcessesBuildingAtOnceLeaveOneGoodFile)
-{
-    std::mt19937_64 random(23);
-    const std::string first = digitsOf(randomValidCells(random));
-    const std::string second = digitsOf(randomValidCells(random));
-    ChildResult a, b;
-    std::thread one([&] { a = solveWithCache(scratch, {"--short=0.1", first}); });
-    std::thread two([&] { b = solveWithCache(scratch, {"--short=0.1", second}); });
-    one.join();
-    two.join();
-    EXPECT_EQ(a.exitStatus, 0);
-    EXPECT_EQ(b.exitStatus, 0);
-    EXPECT_EQ(a.err + b.err, "");
-    EXPECT_TRUE(solves(first, firstLine(a.out)));
-    EXPECT_TRUE(solves(second, firstLine(b.out)));
-    std::vector<fs::path> entries;
-    for (const auto& entry : fs::directory_iterator(scratch / "globulon"))
-        entries.push_back(entry.path().filename());
-    EXPECT_EQ(entries, std::vector<fs::path>{"short-tables.bin"});
-    // A later call in the shared folder has built the same file.
-    solve({"--short=0.01", first});
-    EXPECT_EQ(readBytes(scratch / "globulon/short-tables.bin"), readBytes(sharedCache / "globulon/short-tables.bin"));
+    LoadedTables loaded;
+    loaded.source = TableSource::cache;
+    EXPECT_EQ(tableStorageProblem(loaded), "");
+    loaded.source = TableSource::built;
+    EXPECT_EQ(tableStorageProblem(loaded), "");
+    loaded.source = TableSource::memory;
+    loaded.file = "/home/u/.cache/globulon/short-tables.bin";
+    loaded.problem = "Read-only file system";
+    EXPECT_EQ(tableStorageProblem(loaded), "Die Tabellen können nicht in /home/u/.cache/globulon/short-tables.bin "
+                                           "gespeichert werden (Read-only file system); sie gelten nur für diesen "
+                                           "Aufruf.");
+    loaded.file.clear();
+    EXPECT_EQ(tableStorageProblem(loaded),
+              "Kein Ordner für die Tabellen (HOME und XDG_CACHE_HOME fehlen); sie gelten nur für diesen Aufruf.");
 }
 
 } // namespace

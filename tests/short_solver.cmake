@@ -8,11 +8,11 @@ globulon_test(short_solver_test
     LIBS globulon_shortsolver)
 target_compile_definitions(short_solver_test PRIVATE GLOBULON_TEST_TABLE_CACHE="${GLOBULON_TEST_TABLE_CACHE}")
 globulon_test(table_cache_test
-    SOURCES table_cache_test.cpp
+    SOURCES table_cache_test.cpp child_process.cpp
     LIBS globulon_shortsolver)
 globulon_test(cli_short_test
     SOURCES cli_short_test.cpp child_process.cpp
-    LIBS globulon_model)
+    LIBS globulon_cli)
 target_compile_definitions(cli_short_test PRIVATE
     GLOBULON_SOLVE_BIN="$<TARGET_FILE:globulon-solve>"
     GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}")

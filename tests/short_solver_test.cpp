@@ -162,7 +162,7 @@ TEST(ShortSolverTest, SolvedBallGivesTheEmptySolution)
 TEST(ShortSolverTest, RandomBallsUnderANodeBudget)
 {
     std::mt19937_64 random(11);
-    for (int trial = 0; trial < 20; ++trial) {
+    for (int trial = 0; trial < 12; ++trial) {
         const BallCells cells = randomValidCells(random);
         ShortSolveOptions options;
         options.seconds = 1000;

@@ -2,6 +2,7 @@
 // The cache file of the short solver's tables, with a small payload: every damaged or
 // foreign file is rebuilt, an unwritable folder keeps the payload in memory, and two
 // builders at once leave one good file.
+#include "child_process.h"
 #include "shortsolver/table_cache.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,39 @@ TEST_F(TableCacheTest, TwoBuildersAtOnceLeaveOneGoodFile)
     EXPECT_EQ(second.payload, samplePayload());
     EXPECT_EQ(builds, 2);
     expectOneGoodFile();
+}
+
+// Two processes: this test program run twice more, each doing only the case below.
+TEST_F(TableCacheTest, TwoProcessesBuildingAtOnceLeaveOneGoodFile)
+{
+    const std::string self = fs::read_symlink("/proc/self/exe");
+    const auto child = [&] {
+        return runChild("/usr/bin/env",
+                        {"GLOBULON_CACHE_TEST_FOLDER=" + folder.string(), self, "--gtest_filter=TableCacheChild.*"});
+    };
+    ChildResult a, b;
+    std::thread one([&] { a = child(); });
+    std::thread two([&] { b = child(); });
+    one.join();
+    two.join();
+    EXPECT_EQ(a.exitStatus, 0) << a.out;
+    EXPECT_EQ(b.exitStatus, 0) << b.out;
+    EXPECT_NE(a.out.find("[  PASSED  ] 1 test"), std::string::npos) << a.out;
+    expectOneGoodFile();
+}
+
+// Does nothing unless a parent test names the folder.
+TEST(TableCacheChild, BuildsSlowly)
+{
+    const char* folder = std::getenv("GLOBULON_CACHE_TEST_FOLDER");
+    if (!folder)
+        return;
+    const CachedPayload loaded = loadCachedPayload(folder, fileName, version, samplePayload().size(), [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return samplePayload();
+    });
+    EXPECT_EQ(loaded.payload, samplePayload());
+    EXPECT_NE(loaded.source, TableSource::memory);
 }
 
 TEST(TableCacheFolderTest, FromTheEnvironment)

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shortsolver/end_game_table.h"
+
+#include "shortsolver/pairing_table.h"
+
+#include <array>
+
+namespace {
+
+std::size_t slotOf(std::uint64_t key)
+{
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - endGameSlotBits));
+}
+
+int rankOfMatching(const std::array<int, 8>& m)
+{
+    int rank = 0;
+    for (int i = 0; i < 8; ++i) {
+        int smaller = 0;
+        for (int j = i + 1; j < 8; ++j)
+            smaller += m[j] < m[i];
+        rank = rank * (8 - i) + smaller;
+    }
+    return rank;
+}
+
+// Inserts when absent; true when it was absent.
+bool insert(std::vector<std::uint64_t>& table, std::uint64_t key, int distance)
+{
+    for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (endGameSlots - 1)) {
+        const std::uint64_t entry = table[slot];
+        if (entry == 0) {
+            table[slot] = (key + 1) << 3 | static_cast<std::uint64_t>(distance);
+            return true;
+        }
+        if ((entry >> 3) == key + 1)
+            return false;
+    }
+}
+
+} // namespace
+
+std::uint64_t positionClass(const PackedRows& p)
+{
+    std::array<std::uint8_t, 8> polarColors{};
+    std::array<std::uint8_t, 8> equatorialColors{};
+    const std::uint64_t polar = pairingIndex(p.rows[0], p.rows[3], polarColors);
+    const std::uint64_t equatorial = pairingIndex(p.rows[1], p.rows[2], equatorialColors);
+    std::array<int, 16> equatorialPairOfColor{};
+    for (int k = 0; k < 8; ++k)
+        equatorialPairOfColor[equatorialColors[k]] = k;
+    std::array<int, 8> matching{};
+    for (int k = 0; k < 8; ++k)
+        matching[k] = equatorialPairOfColor[polarColors[k]];
+    return (polar * pairingCount + equatorial) * 40320 + static_cast<std::uint64_t>(rankOfMatching(matching));
+}
+
+EndGameTable::EndGameTable(std::vector<std::uint64_t> slots)
+    : table(std::move(slots))
+{
+}
+
+int EndGameTable::lookUp(std::uint64_t key) const
+{
+    for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (endGameSlots - 1)) {
+        const std::uint64_t entry = table[slot];
+        if (entry == 0)
+            return -1;
+        if ((entry >> 3) == key + 1)
+            return static_cast<int>(entry & 7);
+    }
+}
+
+int EndGameTable::distance(const PackedRows& position) const
+{
+    return lookUp(positionClass(position));
+}
+
+std::vector<BallOp> EndGameTable::finish(PackedRows position, BallOp lastOp) const
+{
+    std::vector<BallOp> moves;
+    for (int d = distance(position); d > 0;) {
+        BallOp chosen = 0;
+        PackedRows next;
+        for (BallOp op = firstMove; op <= lastMove; ++op) {
+            PackedRows child = position;
+            child.apply(op);
+            if (distance(child) != d - 1)
+                continue;
+            if (chosen == 0 || !isRefusedAfter(op, lastOp)) {
+                chosen = op;
+                next = child;
+                if (!isRefusedAfter(op, lastOp))
+                    break;
+            }
+        }
+        if (chosen == 0)
+            break;
+        moves.push_back(chosen);
+        position = next;
+        lastOp = chosen;
+        --d;
+    }
+    return moves;
+}
+
+EndGameTable buildEndGameTable(const std::function<void(int percent)>& percent)
+{
+    std::vector<std::uint64_t> table(endGameSlots, 0);
+    std::vector<PackedRows> level{packRows(BallState().cells)};
+    insert(table, positionClass(level[0]), 0);
+    for (int depth = 0; depth < endGameDepth; ++depth) {
+        std::vector<PackedRows> next;
+        for (const PackedRows& position : level) {
+            for (BallOp op = firstMove; op <= lastMove; ++op) {
+                PackedRows child = position;
+                child.apply(op);
+                // The last level is only stored, never expanded.
+                if (insert(table, positionClass(child), depth + 1) && depth + 1 < endGameDepth)
+                    next.push_back(child);
+            }
+        }
+        level = std::move(next);
+        if (percent)
+            percent((depth + 1) * 100 / endGameDepth);
+    }
+    return EndGameTable(std::move(table));
+}

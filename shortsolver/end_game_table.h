@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shortsolver/packed_rows.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Every position within endGameDepth moves of solved, by its class: the position with the
+// colour names forgotten (polar pairing, equatorial pairing, and which polar pair goes with
+// which equatorial pair). A position of a class that is not stored needs more moves.
+// Stored as an open-addressed hash table of (class + 1) * 8 + distance.
+inline constexpr int endGameDepth = 7;
+inline constexpr int endGameSlotBits = 23;
+inline constexpr std::size_t endGameSlots = std::size_t{1} << endGameSlotBits;
+
+std::uint64_t positionClass(const PackedRows& position);
+
+class EndGameTable {
+public:
+    EndGameTable() = default;
+    explicit EndGameTable(std::vector<std::uint64_t> slots);
+
+    // The fewest moves to solved, or -1 when more than endGameDepth are needed.
+    int distance(const PackedRows& position) const;
+
+    // A cheapest way to solved from a stored position; the moves follow the redundancy
+    // rules after lastOp where the table offers such a way.
+    std::vector<BallOp> finish(PackedRows position, BallOp lastOp) const;
+
+    const std::vector<std::uint64_t>& slots() const { return table; }
+
+private:
+    int lookUp(std::uint64_t positionClass) const;
+
+    std::vector<std::uint64_t> table;
+};
+
+// A breadth-first search over classes from solved; percent is called now and then.
+EndGameTable buildEndGameTable(const std::function<void(int percent)>& percent);
