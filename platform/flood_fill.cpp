@@ -1,5 +1,7 @@
 #include "platform/flood_fill.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -11,6 +13,11 @@ constexpr QRgb rgbMask = 0x00FFFFFF;
 struct Span {
     int x;
     int y;
+};
+
+struct FillMarks {
+    std::vector<std::uint32_t> marks;
+    std::uint32_t current = 0;
 };
 
 } // namespace
@@ -33,11 +40,21 @@ int boundaryFill(QImage& image, int seedX, int seedY, QRgb boundary, QRgb fill)
     if ((pixel(seedX, seedY) & rgbMask) == stop)
         return 0;
 
-    // Filled pixels are marked here rather than by their colour: the fill colour may
-    // equal colours already in the region.
-    std::vector<unsigned char> done(static_cast<std::size_t>(width) * height, 0);
+    // Filled pixels are marked rather than told by their colour: the fill colour may equal
+    // colours already in the region. A pixel is done when its mark is this fill's number;
+    // the marks outlive the fill, so that a fill costs the pixels it reaches, not the image.
+    thread_local FillMarks marks;
+    const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
+    if (marks.marks.size() < pixelCount)
+        marks.marks.assign(pixelCount, 0);
+    if (++marks.current == 0) {
+        std::fill(marks.marks.begin(), marks.marks.end(), 0);
+        marks.current = 1;
+    }
+    std::uint32_t* const done = marks.marks.data();
+    const std::uint32_t thisFill = marks.current;
     auto isOpen = [&](int x, int y) {
-        return !done[static_cast<std::size_t>(y) * width + x] && (pixel(x, y) & rgbMask) != stop;
+        return done[static_cast<std::size_t>(y) * width + x] != thisFill && (pixel(x, y) & rgbMask) != stop;
     };
     const QRgb fillPixel = 0xFF000000 | (fill & rgbMask);
 
@@ -56,7 +73,7 @@ int boundaryFill(QImage& image, int seedX, int seedY, QRgb boundary, QRgb fill)
             ++right;
         for (int x = left; x <= right; ++x) {
             pixel(x, span.y) = fillPixel;
-            done[static_cast<std::size_t>(span.y) * width + x] = 1;
+            done[static_cast<std::size_t>(span.y) * width + x] = thisFill;
         }
         filled += right - left + 1;
         for (int y : {span.y - 1, span.y + 1}) {

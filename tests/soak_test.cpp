@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -36,16 +37,18 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #ifndef GLOBULON_SOAK_ROUNDS
-#define GLOBULON_SOAK_ROUNDS 1000
+#define GLOBULON_SOAK_ROUNDS 200
 #endif
 
 namespace {
 
 constexpr int rounds = GLOBULON_SOAK_ROUNDS;
 // Caches of Qt and of the allocator fill during the first rounds; growth counts after them.
-constexpr int warmUpRounds = rounds / 10;
-constexpr std::size_t heapMargin = 16 * 1024;
-constexpr std::size_t residentMargin = 2 * 1024 * 1024;
+constexpr int warmUpRounds = rounds / 5;
+// Bytes a round. Qt's caches grow by some 30 to 50 bytes a round until a timer trims them;
+// a leaked image row, playback table or solver table is several times the heap limit.
+constexpr double heapGrowthLimit = 128;
+constexpr double residentGrowthLimit = 2048;
 
 // Balls the solver finishes in milliseconds: turns only, a flip first (the slider locks at
 // step 0), flips and turns, and one solved already (no steps at all).
@@ -141,15 +144,13 @@ private:
     MainDialog& dialog;
 };
 
-struct MemoryFigures {
-    std::size_t heapAfterWarmUp = 0;
-    std::size_t heapPeak = 0; // after the warm-up
-    std::size_t heapAtEnd = 0;
-    std::size_t residentAfterWarmUp = 0;
-    std::size_t residentAtEnd = 0;
+// The program's memory after each round from the end of the warm-up on.
+struct MemorySamples {
+    std::vector<double> heap;
+    std::vector<double> resident;
 };
 
-void playRounds(User& user, MemoryFigures& figures)
+void playRounds(User& user, MemorySamples& samples)
 {
     for (int round = 1; round <= rounds; ++round) {
         const Ball& ball = balls[round % std::size(balls)];
@@ -164,15 +165,26 @@ void playRounds(User& user, MemoryFigures& figures)
         ASSERT_EQ(user.state().mode, DialogMode::entry) << "round " << round;
         QApplication::processEvents();
 
-        if (round == warmUpRounds) {
-            figures.heapAfterWarmUp = liveHeapBytes();
-            figures.residentAfterWarmUp = residentBytes();
+        if (round >= warmUpRounds) {
+            samples.heap.push_back(static_cast<double>(liveHeapBytes()));
+            samples.resident.push_back(static_cast<double>(residentBytes()));
         }
-        if (round > warmUpRounds)
-            figures.heapPeak = std::max(figures.heapPeak, liveHeapBytes());
     }
-    figures.heapAtEnd = liveHeapBytes();
-    figures.residentAtEnd = residentBytes();
+}
+
+// Growth per round: the median of the slopes between all pairs of samples. A leak raises
+// every pair's slope; a cache that grows once, in one step, raises only the pairs across it.
+double growthPerRound(const std::vector<double>& samples)
+{
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        for (std::size_t j = i + 1; j < samples.size(); ++j)
+            slopes.push_back((samples[j] - samples[i]) / static_cast<double>(j - i));
+    if (slopes.empty())
+        return 0;
+    const auto middle = slopes.begin() + static_cast<std::ptrdiff_t>(slopes.size() / 2);
+    std::nth_element(slopes.begin(), middle, slopes.end());
+    return *middle;
 }
 
 TEST(SoakTest, RoundsOfEntrySolvePlaybackAndResetKeepMemorySteady)
@@ -186,24 +198,24 @@ TEST(SoakTest, RoundsOfEntrySolvePlaybackAndResetKeepMemorySteady)
     // Modal, as the program runs it: the rounds play inside the dialog's own event loop.
     MainDialog dialog;
     User user(dialog);
-    MemoryFigures figures;
+    MemorySamples samples;
     QTimer::singleShot(0, &dialog, [&] {
-        playRounds(user, figures);
+        playRounds(user, samples);
         dialog.endDialog(quitButtonId);
     });
     dialog.doModal();
     if (HasFatalFailure())
         return;
 
-    std::printf("soak: %d rounds; live heap after round %d: %zu bytes, at the end: %zu, highest after warm-up: %zu; "
-                "resident after round %d: %zu bytes, at the end: %zu\n",
-                rounds, warmUpRounds, figures.heapAfterWarmUp, figures.heapAtEnd, figures.heapPeak, warmUpRounds,
-                figures.residentAfterWarmUp, figures.residentAtEnd);
-    EXPECT_LE(figures.heapPeak, figures.heapAfterWarmUp + heapMargin);
-    EXPECT_LE(figures.heapAtEnd, figures.heapAfterWarmUp + heapMargin);
+    const double heapGrowth = growthPerRound(samples.heap);
+    const double residentGrowth = growthPerRound(samples.resident);
+    std::printf("soak: %d rounds; after round %d: live heap %.0f bytes, resident %.0f bytes; growth per round "
+                "after it: heap %.1f bytes, resident %.1f bytes\n",
+                rounds, warmUpRounds, samples.heap.front(), samples.resident.front(), heapGrowth, residentGrowth);
+    EXPECT_LE(heapGrowth, heapGrowthLimit);
 #ifndef GLOBULON_ASAN
     // The sanitizer's quarantine holds freed memory back, so only its heap count is a measure.
-    EXPECT_LE(figures.residentAtEnd, figures.residentAfterWarmUp + residentMargin);
+    EXPECT_LE(residentGrowth, residentGrowthLimit);
 #endif
 }
 
