@@ -93,12 +93,14 @@ TEST(MainDialogTest, ControlsAtStart)
     EXPECT_FALSE(dialog.windowIcon().isNull());
 }
 
-TEST(MainDialogTest, TabOrderIsTemplateOrderAndFocusStartsOnBeenden)
+// The focus starts on the first colour button, so that Space or Enter right after the start
+// does not end the program.
+TEST(MainDialogTest, TabOrderIsTemplateOrderAndFocusStartsOnTheFirstColour)
 {
     DialogDriver driver;
-    EXPECT_EQ(QApplication::focusWidget(), driver.dialog.item(quitButtonId));
-    const std::vector<int> expected{1, 1007, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1019, 1020, 1009, 1};
-    std::vector<int> order{1};
+    EXPECT_EQ(QApplication::focusWidget(), driver.dialog.item(redButtonId));
+    const std::vector<int> expected{1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1019, 1020, 1009, 1, 1007, 1010};
+    std::vector<int> order{1010};
     for (size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         int id = 0;
@@ -128,7 +130,7 @@ struct EndCase {
 TEST(MainDialogTest, EnterEscapeAndCloseBoxEndTheDialog)
 {
     const EndCase cases[] = {
-        {"Enter on the focused default button", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, platform::IDOK},
+        {"Enter, through the default button", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, platform::IDOK},
         {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, platform::IDCANCEL},
         {"close box", [](DialogDriver& d) { d.dialog.close(); }, platform::IDCANCEL},
         {"Beenden clicked", [](DialogDriver& d) { d.click(quitButtonId); }, platform::IDOK},

@@ -196,6 +196,29 @@
     </message>
 </context>
 <context>
+    <name>EntryCountsView</name>
+    <message>
+        <source>Zählung der Farben</source>
+        <translation>Colour count</translation>
+    </message>
+    <message>
+        <source>%1: %2 in den Polreihen, %3 in den Äquatorreihen</source>
+        <translation>%1: %2 in the polar rows, %3 in the equatorial rows</translation>
+    </message>
+    <message>
+        <source>Richtig sind je 2 in den Polreihen und 2 in den Äquatorreihen.</source>
+        <translation>Right is 2 in the polar rows and 2 in the equatorial rows for each colour.</translation>
+    </message>
+    <message>
+        <source>leer: %1</source>
+        <translation>empty: %1</translation>
+    </message>
+    <message>
+        <source>Pol·Äq.</source>
+        <translation>Pol·Eq.</translation>
+    </message>
+</context>
+<context>
     <name>FatalReport</name>
     <message>
         <source>Suchtiefe zu gross! Programm wird abgebrochen.</source>

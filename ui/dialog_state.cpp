@@ -2,6 +2,7 @@
 
 #include "model/notation.h"
 #include "ui/ball_view.h"
+#include "ui/entry_cursor.h"
 
 #include <QImage>
 
@@ -34,20 +35,12 @@ const SolutionPlayback noSolution{};
 
 void DialogState::stepCursor(CursorDirection direction)
 {
-    if (direction == CursorDirection::forward) {
-        if (cursorRow == 3 && cursorColumn == 3)
-            return;
-        cursorColumn = (cursorColumn + 1) % 4;
-        if (cursorColumn == 0)
-            ++cursorRow;
-    } else if (direction == CursorDirection::backward) {
-        if (cursorRow == 0 && cursorColumn == 0)
-            return;
-        if (--cursorColumn == -1) {
-            cursorColumn = 3;
-            --cursorRow;
-        }
-    }
+    if (direction != CursorDirection::forward && direction != CursorDirection::backward)
+        return;
+    const EntryPlace moved = movedCursor({cursorRow, cursorColumn, view.viewOffset},
+                                         direction == CursorDirection::forward ? EntryMove::forward : EntryMove::backward);
+    cursorRow = moved.row;
+    cursorColumn = moved.column;
 }
 
 void DialogState::paintPicture(QImage& picture) const

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int pictureX = 8;
-constexpr int pictureY = 8;
 constexpr int iconSize = 32; // the system's standard icon size
 const QColor busyRed(255, 0, 0);
 const QColor busyTextWhite(255, 255, 255);
@@ -47,6 +45,7 @@ bool MainDialog::OnInitDialog()
     connect(slider, &platform::Trackbar::notified, this, &MainDialog::onViewSlider);
 
     pictureBitmap = loadBitmap(ballPictureBitmapId);
+    cellMap = CellMap(pictureBitmap);
     setButtonImage(stepBackButtonId, loadBitmap(leftArrowBitmapId));
     setButtonImage(stepForwardButtonId, loadBitmap(rightArrowBitmapId));
 
@@ -63,7 +62,13 @@ bool MainDialog::OnInitDialog()
     connect(button(solveButtonId), &QAbstractButton::clicked, this, &MainDialog::onSolve);
     connect(button(testBallButtonId), &QAbstractButton::clicked, this, &MainDialog::onTestBall);
     connect(button(resetButtonId), &QAbstractButton::clicked, this, &MainDialog::onReset);
-    return true;
+
+    // Keys reach onKey wherever the focus is.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    // Start on the first colour, not on "Beenden", so that no key ends the program by accident.
+    item(redButtonId)->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void MainDialog::onSysCommand(unsigned id)
@@ -85,5 +90,5 @@ void MainDialog::onPaint(QPainter& painter)
     }
     // The layer has painted the dialog itself already; the picture goes on top.
     uiState.paintPicture(pictureBitmap);
-    painter.drawImage(QPoint(pictureX, pictureY), pictureBitmap);
+    painter.drawImage(pictureOrigin, pictureBitmap);
 }

@@ -3,10 +3,13 @@
 #include "model/ball_state.h"
 #include "platform/dialog.h"
 #include "ui/ball_view.h"
+#include "ui/cell_map.h"
 #include "ui/dialog_state.h"
+#include "ui/entry_cursor.h"
 
 #include <QIcon>
 #include <QImage>
+#include <QPoint>
 
 // The main dialog: entry of a ball, the solve command and the playback of its solution.
 // Painting belongs to BallView and DialogState, solving to solveConfiguration.
@@ -17,6 +20,9 @@ public:
     MainDialog();
     ~MainDialog() override;
 
+    // Where the picture stands in the client area.
+    static constexpr QPoint pictureOrigin{8, 8};
+
     // What the user sees, for tests.
     const BallView& ballView() const { return view; }
     const DialogState& dialogState() const { return uiState; }
@@ -26,14 +32,25 @@ protected:
     bool OnInitDialog() override;
     void onPaint(QPainter& painter) override;
     void onSysCommand(unsigned id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Keys, wherever the focus is in the dialog (main_dialog_keys.cpp): onKey routes them by
+    // mode; each returns true when it used the key.
+    bool onKey(const QKeyEvent& key);
+    bool onEntryKey(const QKeyEvent& key);
+    bool onPlaybackKey(const QKeyEvent& key);
+
     // Entry (main_dialog_entry.cpp).
     void onViewSlider(int code, int position);
     void paintCell(BallColor color);
     void onReset();
     void onTestBall();
     void lockControls(bool locked);
+    void onPictureClick(QPoint point);
+    void moveCursor(EntryPlace place);
     void onStepForward();
     void onStepBack();
 
@@ -46,4 +63,5 @@ private:
     BallView view;
     DialogState uiState;
     QImage pictureBitmap;
+    CellMap cellMap;
 };

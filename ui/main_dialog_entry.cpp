@@ -4,6 +4,8 @@
 #include "platform/trackbar.h"
 #include "res/resource_ids.h"
 
+#include <QMouseEvent>
+
 #include <algorithm>
 
 namespace {
@@ -41,6 +43,34 @@ void MainDialog::onViewSlider(int code, int position)
 void MainDialog::paintCell(BallColor color)
 {
     view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))] = color;
+    repaintNow();
+}
+
+// A click on one of the 16 cells puts the cursor there; anywhere else it changes nothing.
+void MainDialog::onPictureClick(QPoint point)
+{
+    if (uiState.mode != DialogMode::entry || !item(redButtonId)->isEnabled())
+        return;
+    if (const std::optional<int> cell = cellMap.cellAt(point))
+        moveCursor({*cell / visibleColumnCount, *cell % visibleColumnCount, view.viewOffset});
+}
+
+void MainDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        onPictureClick(event->position().toPoint() - pictureOrigin);
+    Dialog::mousePressEvent(event);
+}
+
+// Puts the cursor and the view where the place says; the slider follows the view.
+void MainDialog::moveCursor(EntryPlace place)
+{
+    uiState.cursorRow = place.row;
+    uiState.cursorColumn = place.column;
+    if (view.viewOffset != place.viewOffset) {
+        view.viewOffset = place.viewOffset;
+        trackbar(viewSliderId)->setPosition(place.viewOffset, true);
+    }
     repaintNow();
 }
 

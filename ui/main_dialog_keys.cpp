@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keys of the main dialog, wherever the focus is in it: one place routes them by mode.
+#include "ui/main_dialog.h"
+
+#include "platform/trackbar.h"
+#include "res/resource_ids.h"
+#include "ui/entry_keys.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// The slider keeps these while it has the focus.
+bool isSliderKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+// Every control of the dialog passes its keys here first, so that a focused button does
+// not take the arrows for moving the focus.
+bool MainDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool sliderOwnKey = watched == trackbar(viewSliderId) && isSliderKey(key.key());
+        if (!sliderOwnKey && onKey(key))
+            return true;
+    }
+    return Dialog::eventFilter(watched, event);
+}
+
+void MainDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (onKey(*event))
+        return;
+    Dialog::keyPressEvent(event);
+}
+
+bool MainDialog::onKey(const QKeyEvent& key)
+{
+    switch (uiState.mode) {
+    case DialogMode::entry: return onEntryKey(key);
+    case DialogMode::playback: return onPlaybackKey(key);
+    }
+    return false;
+}
+
+bool MainDialog::onEntryKey(const QKeyEvent& key)
+{
+    const std::optional<EntryKeyAction> action = entryKeyAction(key.key(), key.modifiers());
+    if (!action)
+        return false;
+    // While the entry controls are locked, so are their keys.
+    if (!item(redButtonId)->isEnabled())
+        return true;
+    if (action->paint)
+        view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))] = *action->paint;
+    moveCursor(movedCursor({uiState.cursorRow, uiState.cursorColumn, view.viewOffset}, action->move));
+    return true;
+}
+
+bool MainDialog::onPlaybackKey(const QKeyEvent&) { return false; }
