@@ -12,37 +12,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
 
-enum class Kind { push, color, slider, label };
-
-struct ControlCase {
-    int id;
-    Kind kind;
-    const char* text;
-    bool hidden;
+// What the user reads on the controls and which of them are hidden at start.
+const std::map<int, QString> shownTexts{
+    {quitButtonId, "Beenden"},
+    {solveButtonId, "Lösung berechnen!"},
+    {busyLabelId, "Berechnung läuft..."},
+    {testBallButtonId, "Testball erzeugen (nur SET!)"},
+    {resetButtonId, "Reset"},
 };
+const std::set<int> hiddenAtStart{busyLabelId, testBallButtonId, resetButtonId};
 
-const ControlCase mainControls[] = {
-    {1, Kind::push, "Beenden", false},
-    {1007, Kind::slider, "", false},
-    {1010, Kind::color, "", false},
-    {1011, Kind::color, "", false},
-    {1012, Kind::color, "", false},
-    {1013, Kind::color, "", false},
-    {1014, Kind::color, "", false},
-    {1015, Kind::color, "", false},
-    {1016, Kind::color, "", false},
-    {1017, Kind::color, "", false},
-    {1019, Kind::push, "", false},
-    {1020, Kind::push, "", false},
-    {1009, Kind::push, "Lösung berechnen!", false},
-    {1022, Kind::label, "Berechnung läuft...", true},
-    {1023, Kind::push, "Testball erzeugen (nur SET!)", true},
-    {1018, Kind::push, "Reset", true},
-};
+const std::vector<platform::ControlTemplate>& mainControls() { return dialogTemplate(mainDialogId).controls; }
 
 TEST(MainDialogTest, ControlsAtStart)
 {
@@ -51,17 +37,22 @@ TEST(MainDialogTest, ControlsAtStart)
     EXPECT_EQ(dialog.windowTitle(), QString("Globulon"));
     EXPECT_EQ(dialog.size(), QSize(584, 315));
 
-    for (const ControlCase& c : mainControls) {
+    std::set<int> ids;
+    for (const platform::ControlTemplate& c : mainControls()) {
         SCOPED_TRACE(c.id);
+        ids.insert(c.id);
         QWidget* widget = dialog.item(c.id);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->isHidden(), c.hidden);
+        EXPECT_EQ(widget->geometry(), platform::dialogUnitsToPixels(c.x, c.y, c.width, c.height));
+        EXPECT_EQ(widget->isHidden(), hiddenAtStart.count(c.id) == 1);
         EXPECT_TRUE(widget->isEnabled());
+        const QString text = shownTexts.count(c.id) ? shownTexts.at(c.id) : QString();
         switch (c.kind) {
-        case Kind::push: {
+        case platform::ControlKind::pushButton:
+        case platform::ControlKind::defaultPushButton: {
             auto* button = qobject_cast<QPushButton*>(widget);
             ASSERT_NE(button, nullptr);
-            EXPECT_EQ(button->text().replace('\n', ' '), QString(c.text));
+            EXPECT_EQ(button->text().replace('\n', ' '), text);
             EXPECT_EQ(button->isDefault(), c.id == quitButtonId);
             // Every text fits its button.
             const QFontMetrics metrics(button->font());
@@ -70,17 +61,24 @@ TEST(MainDialogTest, ControlsAtStart)
             EXPECT_LE(button->text().count('\n') * metrics.lineSpacing() + metrics.height(), button->height());
             break;
         }
-        case Kind::color: EXPECT_NE(qobject_cast<platform::ColorButton*>(widget), nullptr); break;
-        case Kind::slider: EXPECT_NE(qobject_cast<platform::Trackbar*>(widget), nullptr); break;
-        case Kind::label: {
+        case platform::ControlKind::ownerDrawnButton:
+            EXPECT_NE(qobject_cast<platform::ColorButton*>(widget), nullptr);
+            break;
+        case platform::ControlKind::trackbar: EXPECT_NE(qobject_cast<platform::Trackbar*>(widget), nullptr); break;
+        case platform::ControlKind::staticText: {
             auto* label = qobject_cast<platform::StaticLabel*>(widget);
             ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->text(), QString(c.text));
+            EXPECT_EQ(label->text(), text);
             EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width() - 2);
             break;
         }
+        default: ADD_FAILURE() << "a kind of control the main dialog does not have"; break;
         }
     }
+    EXPECT_EQ(ids, (std::set<int>{quitButtonId, viewSliderId, solveButtonId, redButtonId, orangeButtonId,
+                                  yellowButtonId, purpleButtonId, lightGreenButtonId, darkGreenButtonId,
+                                  lightBlueButtonId, darkBlueButtonId, resetButtonId, stepBackButtonId,
+                                  stepForwardButtonId, busyLabelId, testBallButtonId}));
 
     EXPECT_EQ(driver.sliderValue(), 4);
     EXPECT_EQ(dialog.trackbar(viewSliderId)->minimum(), 0);
@@ -104,7 +102,7 @@ TEST(MainDialogTest, TabOrderIsTemplateOrderAndFocusStartsOnTheFirstColour)
     for (size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         int id = 0;
-        for (const ControlCase& c : mainControls)
+        for (const platform::ControlTemplate& c : mainControls())
             if (driver.dialog.item(c.id) == QApplication::focusWidget())
                 id = c.id;
         order.push_back(id);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -211,20 +212,70 @@ TEST_F(PictureTest, CodesOutsideTheColoursPaintWhite)
     EXPECT_EQ(cell(1, 3), red);
 }
 
-TEST(MoveArrowTest, EveryCodeHasItsArrows)
+// The row of the picture an arrow stands at: the row of cells nearest to its seed.
+int rowOfArrow(const SeedPoint& arrow)
 {
-    const int expected[][2] = {
-        {9, 99}, {4, 5}, {7, 6}, {0, 1}, {3, 2}, {8, 99}, {8, 99}, {8, 99}, {8, 99},
-        {4, 99}, {5, 99}, {6, 99}, {7, 99}, {0, 99}, {1, 99}, {2, 99}, {3, 99}, {9, 99},
-    };
-    for (BallOp code = 0; code <= A_NUL; ++code) {
-        SCOPED_TRACE(code);
-        EXPECT_EQ(DialogState::firstArrow(code), expected[code][0]);
-        EXPECT_EQ(DialogState::secondArrow(code), expected[code][1]);
+    int nearest = 0;
+    for (int row = 1; row < rowCount; ++row)
+        if (std::abs(BallView::cellSeeds[row * visibleColumnCount].y - arrow.y)
+            < std::abs(BallView::cellSeeds[nearest * visibleColumnCount].y - arrow.y))
+            nearest = row;
+    return nearest;
+}
+
+// The arrows a move should light, from what the move does to a ball and where the arrows
+// stand in the picture: for each row it turns, the arrow at that row on the side its tiles
+// travel to on the screen (visible columns grow with model columns); for a flip, the arrow
+// between the columns of cells.
+std::set<int> arrowsFromTheMovesEffect(BallOp move)
+{
+    BallState ball;
+    for (int i = 0; i < cellCount; ++i)
+        ball.cells[i] = i; // every tile told apart
+    const BallCells before = ball.cells;
+    ball.performOp(move);
+
+    const int left = BallView::cellSeeds[0].x;
+    const int right = BallView::cellSeeds[visibleColumnCount - 1].x;
+    std::set<int> arrows;
+    for (int row = 0; row < rowCount; ++row) {
+        bool toRight = true;
+        bool toLeft = true;
+        bool changed = false;
+        for (int column = 0; column < columnCount; ++column) {
+            const BallColor now = ball.cells[cellIndex(row, column)];
+            changed |= now != before[cellIndex(row, column)];
+            toRight &= now == before[cellIndex(row, (column + columnCount - 1) % columnCount)];
+            toLeft &= now == before[cellIndex(row, (column + 1) % columnCount)];
+        }
+        if (!changed)
+            continue;
+        for (int arrow = 0; arrow < arrowCount; ++arrow) {
+            const SeedPoint seed = BallView::arrowSeeds[arrow];
+            const bool between = seed.x > left && seed.x < right;
+            if (!toRight && !toLeft ? between
+                                    : !between && rowOfArrow(seed) == row && (toRight ? seed.x > right : seed.x < left))
+                arrows.insert(arrow);
+        }
     }
-    for (BallOp code : {-1, 18, 99}) {
-        EXPECT_EQ(DialogState::firstArrow(code), 9);
-        EXPECT_EQ(DialogState::secondArrow(code), 99);
+    return arrows;
+}
+
+TEST(MoveArrowTest, EachMoveLightsTheArrowsOfWhatItTurns)
+{
+    for (BallOp move = A_TLU; move <= A_TR3; ++move) {
+        SCOPED_TRACE(opName(move));
+        std::set<int> lit{DialogState::firstArrow(move)};
+        if (DialogState::secondArrow(move) != noSecondArrow)
+            lit.insert(DialogState::secondArrow(move));
+        const std::set<int> expected = arrowsFromTheMovesEffect(move);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(lit, expected);
+    }
+    for (BallOp code : {0, A_NUL, -1, 18, 99}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(DialogState::firstArrow(code), noFirstArrow);
+        EXPECT_EQ(DialogState::secondArrow(code), noSecondArrow);
     }
 }
 
