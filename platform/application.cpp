@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include "translations/user_language.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -10,9 +12,11 @@ namespace platform {
 
 namespace {
 
-constexpr char noDisplay[]
-    = "globulon: Keine grafische Anzeige gefunden (DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM sind leer).\n";
-constexpr char displayFailed[] = "globulon: Die grafische Anzeige kann nicht geöffnet werden: %s\n";
+constexpr char noDisplay[] = QT_TRANSLATE_NOOP(
+    "Application", "Keine grafische Anzeige gefunden (DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM sind leer).");
+constexpr char displayFailed[] = QT_TRANSLATE_NOOP("Application", "Die grafische Anzeige kann nicht geöffnet werden: %1");
+// Translated before the application object exists, which is when Qt may fail.
+QByteArray displayFailedLine;
 
 bool isSet(const char* name)
 {
@@ -27,7 +31,7 @@ QtMessageHandler previousHandler = nullptr;
 void reportFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, displayFailed, message.toLocal8Bit().constData());
+        std::fputs(QString::fromUtf8(displayFailedLine).arg(message).toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -47,12 +51,14 @@ void initCommonControls()
 int Application::run(int argc, char** argv)
 {
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
-        std::fputs(noDisplay, stderr);
+        std::fputs(("globulon: " + translateEarly("Application", noDisplay) + '\n').toLocal8Bit().constData(), stderr);
         return 1;
     }
+    displayFailedLine = ("globulon: " + translateEarly("Application", displayFailed) + '\n').toUtf8();
     previousHandler = qInstallMessageHandler(reportFatal);
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);
+    const UserLanguage language;
 
     if (!InitInstance())
         return 0;

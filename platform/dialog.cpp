@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QPainter>
@@ -17,8 +18,27 @@
 
 namespace platform {
 
+namespace {
+
+// The template's texts in the user's language, looked up when the dialog is made.
+DialogTemplate translated(DialogTemplate dialogTemplate)
+{
+    if (!dialogTemplate.textContext)
+        return dialogTemplate;
+    const auto translate = [&](std::string& text) {
+        if (!text.empty())
+            text = QCoreApplication::translate(dialogTemplate.textContext, text.c_str()).toStdString();
+    };
+    translate(dialogTemplate.caption);
+    for (ControlTemplate& control : dialogTemplate.controls)
+        translate(control.text);
+    return dialogTemplate;
+}
+
+} // namespace
+
 Dialog::Dialog(DialogTemplate dialogTemplate, QWidget* owner)
-    : QDialog(owner), template_(std::move(dialogTemplate)),
+    : QDialog(owner), template_(translated(std::move(dialogTemplate))),
       systemMenu_(std::make_unique<SystemMenu>([this](unsigned id) { sendSysCommand(id); }))
 {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

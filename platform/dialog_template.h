@@ -51,6 +51,8 @@ struct DialogTemplate {
     int fontPointSize = 8;
     bool systemMenu = false; // and a close box
     std::vector<ControlTemplate> controls;
+    // Context of the caption's and the controls' texts in the translation; none: shown as they are.
+    const char* textContext = nullptr;
 };
 
 } // namespace platform

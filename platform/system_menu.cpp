@@ -1,6 +1,7 @@
 #include "platform/system_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <utility>
@@ -9,7 +10,7 @@ namespace platform {
 
 SystemMenu::SystemMenu(Deliver deliver) : deliver_(std::move(deliver))
 {
-    items_.push_back({SC_CLOSE, QStringLiteral("Schließen\tAlt+F4"), false});
+    items_.push_back({SC_CLOSE, QCoreApplication::translate("SystemMenu", "Schließen\tAlt+F4"), false});
 }
 
 void SystemMenu::appendSeparator() { items_.push_back({0, {}, true}); }

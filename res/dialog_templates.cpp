@@ -3,6 +3,8 @@
 #include "res/resource_ids.h"
 #include "res/resources.h"
 
+#include <QtGlobal>
+
 using namespace platform;
 
 namespace {
@@ -14,7 +16,7 @@ const DialogTemplate mainDialog{
     8,
     true,
     {
-        {quitButtonId, ControlKind::defaultPushButton, "Beenden", 328, 164, 50, 16, tabStop, {}},
+        {quitButtonId, ControlKind::defaultPushButton, QT_TRANSLATE_NOOP("MainDialog", "Beenden"), 328, 164, 50, 16, tabStop, {}},
         {viewSliderId, ControlKind::trackbar, "", 7, 168, 280, 19, tabStop, {}},
         {redButtonId, ControlKind::ownerDrawnButton, "Button1", 307, 20, 13, 12, staticEdge | tabStop, {}},
         {orangeButtonId, ControlKind::ownerDrawnButton, "Button1", 325, 20, 13, 12, staticEdge | tabStop, {}},
@@ -26,25 +28,27 @@ const DialogTemplate mainDialog{
         {darkBlueButtonId, ControlKind::ownerDrawnButton, "Button1", 365, 36, 13, 12, staticEdge | tabStop, {}},
         {stepBackButtonId, ControlKind::pushButton, "Button2", 308, 58, 28, 19, tabStop | bitmapImage, {}},
         {stepForwardButtonId, ControlKind::pushButton, "Button2", 350, 58, 28, 19, tabStop | bitmapImage, {}},
-        {solveButtonId, ControlKind::pushButton, "Lösung berechnen!", 308, 85, 70, 15, tabStop, {}},
-        {busyLabelId, ControlKind::staticText, "Berechnung läuft...", 307, 104, 71, 13, centred | hidden | staticEdge, {}},
-        {testBallButtonId, ControlKind::pushButton, "Testball erzeugen (nur SET!)", 321, 125, 41, 31, multiLine | hidden | tabStop, {}},
-        {resetButtonId, ControlKind::pushButton, "Reset", 308, 104, 70, 15, hidden | tabStop, {}},
+        {solveButtonId, ControlKind::pushButton, QT_TRANSLATE_NOOP("MainDialog", "Lösung berechnen!"), 308, 85, 70, 15, tabStop, {}},
+        {busyLabelId, ControlKind::staticText, QT_TRANSLATE_NOOP("MainDialog", "Berechnung läuft..."), 307, 104, 71, 13, centred | hidden | staticEdge, {}},
+        {testBallButtonId, ControlKind::pushButton, QT_TRANSLATE_NOOP("MainDialog", "Testball erzeugen (nur SET!)"), 321, 125, 41, 31, multiLine | hidden | tabStop, {}},
+        {resetButtonId, ControlKind::pushButton, QT_TRANSLATE_NOOP("MainDialog", "Reset"), 308, 104, 70, 15, hidden | tabStop, {}},
     },
+    "MainDialog",
 };
 
 const DialogTemplate aboutDialog{
-    "Info über Globulon",
+    QT_TRANSLATE_NOOP("AboutDialog", "Info über Globulon"),
     330,
     109,
     8,
     true,
     {
-        {IDOK, ControlKind::defaultPushButton, "OK", 273, 86, 50, 16, tabStop, {}},
+        {IDOK, ControlKind::defaultPushButton, QT_TRANSLATE_NOOP("AboutDialog", "OK"), 273, 86, 50, 16, tabStop, {}},
         {noControlId, ControlKind::picture, "", 7, 7, 147, 93, 0, ":/globulon/about_picture.png"},
-        {noControlId, ControlKind::staticText, "Globulon Version 1.0", 163, 7, 153, 12, centred, {}},
+        {noControlId, ControlKind::staticText, QT_TRANSLATE_NOOP("AboutDialog", "Globulon Version 1.0"), 163, 7, 153, 12, centred, {}},
         {noControlId, ControlKind::etchedLine, "", 171, 23, 134, 1, 0, {}},
     },
+    "AboutDialog",
 };
 
 const DialogTemplate emptyDialog{};

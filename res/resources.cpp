@@ -2,6 +2,7 @@
 
 #include "res/resource_ids.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
@@ -32,7 +33,7 @@ void initArtwork()
 std::string loadString(int id)
 {
     if (id == aboutMenuStringId)
-        return "&Info über Globulon...";
+        return QCoreApplication::translate("MainDialog", "&Info über Globulon...").toStdString();
     return {};
 }
 

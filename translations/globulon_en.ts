@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Info über Globulon</source>
+        <translation>About Globulon</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Globulon Version 1.0</source>
+        <translation>Globulon version 1.0</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Keine grafische Anzeige gefunden (DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM sind leer).</source>
+        <translation>No graphical display found (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are empty).</translation>
+    </message>
+    <message>
+        <source>Die grafische Anzeige kann nicht geöffnet werden: %1</source>
+        <translation>The graphical display cannot be opened: %1</translation>
+    </message>
+</context>
+<context>
     <name>BusyLabel</name>
     <message>
         <source>Tabellen %1 %</source>
@@ -375,6 +401,41 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
     </message>
 </context>
 <context>
+    <name>MainDialog</name>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Lösung berechnen!</source>
+        <translation>Find solution!</translation>
+    </message>
+    <message>
+        <source>Berechnung läuft...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>Testball erzeugen (nur SET!)</source>
+        <translation>Make test ball (SET only!)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>&amp;Info über Globulon...</source>
+        <translation>&amp;About Globulon...</translation>
+    </message>
+    <message>
+        <source>Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!</source>
+        <translation>The configuration you have entered for the ball is not valid!</translation>
+    </message>
+    <message>
+        <source>Nicht möglich</source>
+        <translation>Not possible</translation>
+    </message>
+</context>
+<context>
     <name>MoveDescription</name>
     <message>
         <source>obere beide nach links</source>
@@ -457,6 +518,13 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
     <message>
         <source>Zug %1 von %2: </source>
         <translation>Move %1 of %2: </translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <source>Schließen	Alt+F4</source>
+        <translation>Close	Alt+F4</translation>
     </message>
 </context>
 </TS>

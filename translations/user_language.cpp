@@ -19,11 +19,26 @@ bool prefersEnglish(const QStringList& uiLanguages)
     return languageSet;
 }
 
+namespace {
+
+// Built into the program from globulon_en.ts; without it the German texts stay.
+bool loadEnglish(QTranslator& translator)
+{
+    return prefersEnglish(QLocale::system().uiLanguages())
+        && translator.load(QStringLiteral(":/globulon/translations/globulon_en.qm"));
+}
+
+} // namespace
+
+QString translateEarly(const char* context, const char* german)
+{
+    QTranslator translator;
+    const QString english = loadEnglish(translator) ? translator.translate(context, german) : QString();
+    return english.isEmpty() ? QString::fromUtf8(german) : english;
+}
+
 UserLanguage::UserLanguage()
 {
-    if (!prefersEnglish(QLocale::system().uiLanguages()))
-        return;
-    // Built into the program from globulon_en.ts; without it the German texts stay.
-    if (translator.load(QStringLiteral(":/globulon/translations/globulon_en.qm")))
+    if (loadEnglish(translator))
         english = QCoreApplication::installTranslator(&translator);
 }

@@ -9,6 +9,10 @@
 // language is set and none of them is German or English. "C" counts as no language.
 bool prefersEnglish(const QStringList& uiLanguages);
 
+// A text in the user's language before any application object exists, as for a display
+// that cannot be opened; the same choice as UserLanguage makes.
+QString translateEarly(const char* context, const char* german);
+
 // Installs the English texts for as long as it lives, when the user's language (LANGUAGE,
 // LC_ALL, LC_MESSAGES, LANG, as QLocale::system() reads them) asks for them.
 // Construct it after the application object.

@@ -7,6 +7,8 @@
 #include "res/resource_ids.h"
 #include "solve/solve_configuration.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -15,8 +17,10 @@
 void MainDialog::onSolve()
 {
     if (!checkConfiguration(view.cells)) {
-        platform::messageBox(this, QStringLiteral("Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!"),
-                             QStringLiteral("Nicht möglich"), platform::MessageIcon::warning);
+        platform::messageBox(this,
+                             QCoreApplication::translate("MainDialog",
+                                                         "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!"),
+                             QCoreApplication::translate("MainDialog", "Nicht möglich"), platform::MessageIcon::warning);
         return;
     }
     lockControls(true);

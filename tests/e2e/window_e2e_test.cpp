@@ -99,6 +99,11 @@ public:
         environment_.insert("DISPLAY", display_);
         environment_.remove("WAYLAND_DISPLAY");
         environment_.remove("QT_QPA_PLATFORM");
+        // German unless a test asks for another language; UTF-8, so that xdotool reads
+        // window titles with umlauts.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment_.remove(name);
+        environment_.insert("LANG", "C.UTF-8");
     }
 
     ~VirtualScreen()
@@ -358,19 +363,57 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
     EXPECT_EQ(program.exitCode(), 0);
 }
 
-TEST(WindowEndToEnd, WithoutADisplayItSaysSoAndEndsWithOne)
+// An English-speaking user gets the English window: its about box is "About Globulon".
+TEST(WindowEndToEnd, EnglishLocaleGivesTheEnglishWindow)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
+    VirtualScreen screen;
+    ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
+    QProcessEnvironment environment = screen.environment();
+    environment.insert("LANG", "en_US.UTF-8");
+
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
-    ASSERT_TRUE(program.waitForFinished(waitMs));
-    EXPECT_EQ(program.exitCode(), 1);
-    const QByteArray error = program.readAllStandardError();
-    EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
-    EXPECT_TRUE(error.contains("Anzeige")) << error.toStdString();
+    ASSERT_TRUE(program.waitForStarted(waitMs));
+    Window window(environment, "Globulon");
+    ASSERT_TRUE(window.found()) << "no window titled Globulon";
+    BallCells empty;
+    empty.fill(notEntered);
+    ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "");
+
+    ASSERT_TRUE(window.rightClick(QPoint(450, 290)));
+    QThread::msleep(300);
+    ASSERT_TRUE(window.keys({"Up", "Return"}));
+    Window about(environment, "About Globulon");
+    ASSERT_TRUE(about.found()) << "no English about box";
+    ASSERT_TRUE(about.key("Return"));
+    ASSERT_TRUE(window.key("Escape"));
+    ASSERT_TRUE(program.waitForFinished(waitMs)) << "Escape did not end the program";
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(WindowEndToEnd, WithoutADisplayItSaysSoAndEndsWithOne)
+{
+    struct Case {
+        const char* language;
+        const char* word;
+    } cases[] = {{"de_DE.UTF-8", "Anzeige"}, {"en_US.UTF-8", "display"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(name);
+        environment.insert("LANG", c.language);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
+        ASSERT_TRUE(program.waitForFinished(waitMs));
+        EXPECT_EQ(program.exitCode(), 1);
+        const QByteArray error = program.readAllStandardError();
+        EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+        EXPECT_TRUE(error.startsWith("globulon: ")) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.word)) << error.toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's texts in German, as they stand in the sources, and in English with the
+// translation that the program installs for an English-speaking user.
+#include "platform/message_box.h"
+#include "platform/static_label.h"
+#include "platform/system_menu.h"
+#include "ui_dialog_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTranslator>
+
+#include <optional>
+
+namespace {
+
+using platform::MessageBoxRequest;
+using platform::ScopedMessageBoxPresenter;
+
+// The English translation installed for as long as it lives, as UserLanguage does it.
+class English {
+public:
+    English()
+    {
+        testApplication();
+        loaded = translator.load(QStringLiteral(":/globulon/translations/globulon_en.qm"))
+            && QCoreApplication::installTranslator(&translator);
+    }
+    bool loaded = false;
+
+private:
+    QTranslator translator;
+};
+
+struct WindowTexts {
+    const char* title;
+    const char* quit;
+    const char* solve;
+    const char* busy;
+    const char* testBall;
+    const char* reset;
+    const char* aboutItem;
+    const char* closeItem;
+    const char* aboutTitle;
+    const char* aboutOk;
+    const char* aboutVersion;
+    const char* invalidText;
+    const char* invalidCaption;
+};
+
+const WindowTexts german{
+    "Globulon", "Beenden", "Lösung berechnen!", "Berechnung läuft...", "Testball erzeugen (nur SET!)", "Reset",
+    "&Info über Globulon...", "Schließen\tAlt+F4", "Info über Globulon", "OK", "Globulon Version 1.0",
+    "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!", "Nicht möglich",
+};
+
+const WindowTexts english{
+    "Globulon", "Quit", "Find solution!", "Searching...", "Make test ball (SET only!)", "Reset",
+    "&About Globulon...", "Close\tAlt+F4", "About Globulon", "OK", "Globulon version 1.0",
+    "The configuration you have entered for the ball is not valid!", "Not possible",
+};
+
+QString buttonText(const DialogDriver& driver, int id)
+{
+    // A text that does not fit is set smaller, never cut or wrapped differently: compare words.
+    return static_cast<QPushButton*>(driver.dialog.item(id))->text().simplified();
+}
+
+void expectWindowTexts(const WindowTexts& want)
+{
+    DialogDriver driver;
+    EXPECT_EQ(driver.dialog.windowTitle(), QString::fromUtf8(want.title));
+    EXPECT_EQ(buttonText(driver, quitButtonId), QString::fromUtf8(want.quit));
+    EXPECT_EQ(buttonText(driver, solveButtonId), QString::fromUtf8(want.solve));
+    EXPECT_EQ(buttonText(driver, testBallButtonId), QString::fromUtf8(want.testBall));
+    EXPECT_EQ(buttonText(driver, resetButtonId), QString::fromUtf8(want.reset));
+    EXPECT_EQ(qobject_cast<platform::StaticLabel*>(driver.dialog.item(busyLabelId))->text(),
+              QString::fromUtf8(want.busy));
+
+    const auto& items = driver.dialog.systemMenu()->items();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items.front().text, QString::fromUtf8(want.closeItem));
+    EXPECT_EQ(items.back().text, QString::fromUtf8(want.aboutItem));
+
+    bool aboutSeen = false;
+    ModalAnswer answer(&driver.dialog, [&](QWidget* about) {
+        auto* dialog = static_cast<platform::Dialog*>(about);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(want.aboutTitle));
+        EXPECT_EQ(static_cast<QPushButton*>(dialog->item(platform::IDOK))->text(), QString::fromUtf8(want.aboutOk));
+        const auto labels = dialog->findChildren<platform::StaticLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0]->text(), QString::fromUtf8(want.aboutVersion));
+        aboutSeen = true;
+        dialog->close();
+    });
+    driver.dialog.sendSysCommand(aboutCommandId);
+    EXPECT_TRUE(aboutSeen);
+
+    std::optional<MessageBoxRequest> shown;
+    ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
+        shown = request;
+        return platform::IDOK;
+    });
+    driver.click(solveButtonId); // nothing entered: not a ball that can be solved
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->text, QString::fromUtf8(want.invalidText));
+    EXPECT_EQ(shown->caption, QString::fromUtf8(want.invalidCaption));
+}
+
+TEST(WindowLanguageTest, GermanWithoutATranslation)
+{
+    testApplication();
+    expectWindowTexts(german);
+}
+
+TEST(WindowLanguageTest, EnglishWithTheEnglishTranslation)
+{
+    const English language;
+    ASSERT_TRUE(language.loaded) << "the English translation is not built into the program";
+    expectWindowTexts(english);
+}
+
+} // namespace
