@@ -3,7 +3,9 @@
 
 #include "shortsolver/pairing_table.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -30,10 +32,10 @@ bool insert(std::vector<std::uint64_t>& table, std::uint64_t key, int distance)
     for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (endGameSlots - 1)) {
         const std::uint64_t entry = table[slot];
         if (entry == 0) {
-            table[slot] = (key + 1) << 3 | static_cast<std::uint64_t>(distance);
+            table[slot] = (key + 1) << 4 | static_cast<std::uint64_t>(distance);
             return true;
         }
-        if ((entry >> 3) == key + 1)
+        if ((entry >> 4) == key + 1)
             return false;
     }
 }
@@ -55,6 +57,27 @@ std::uint64_t positionClass(const PackedRows& p)
     return (polar * pairingCount + equatorial) * 40320 + static_cast<std::uint64_t>(rankOfMatching(matching));
 }
 
+std::uint64_t turnedClass(const PackedRows& p)
+{
+    // The polar pairing leads the class, so only the turns with the smallest one compete.
+    std::array<std::uint32_t, 8> polar{};
+    std::uint32_t smallest = pairingCount;
+    for (int turn = 0; turn < 8; ++turn) {
+        polar[turn] = pairingIndex(std::rotl(p.rows[0], 4 * turn), std::rotl(p.rows[3], 4 * turn));
+        smallest = std::min(smallest, polar[turn]);
+    }
+    std::uint64_t best = ~std::uint64_t{0};
+    for (int turn = 0; turn < 8; ++turn) {
+        if (polar[turn] != smallest)
+            continue;
+        PackedRows turned;
+        for (int row = 0; row < rowCount; ++row)
+            turned.rows[row] = std::rotl(p.rows[row], 4 * turn);
+        best = std::min(best, positionClass(turned));
+    }
+    return best;
+}
+
 EndGameTable::EndGameTable(std::vector<std::uint64_t> slots)
     : table(std::move(slots))
 {
@@ -66,14 +89,14 @@ int EndGameTable::lookUp(std::uint64_t key) const
         const std::uint64_t entry = table[slot];
         if (entry == 0)
             return -1;
-        if ((entry >> 3) == key + 1)
-            return static_cast<int>(entry & 7);
+        if ((entry >> 4) == key + 1)
+            return static_cast<int>(entry & 15);
     }
 }
 
 int EndGameTable::distance(const PackedRows& position) const
 {
-    return lookUp(positionClass(position));
+    return lookUp(turnedClass(position));
 }
 
 std::vector<BallOp> EndGameTable::finish(PackedRows position, BallOp lastOp) const
@@ -108,7 +131,7 @@ EndGameTable buildEndGameTable(const std::function<void(int percent)>& percent)
 {
     std::vector<std::uint64_t> table(endGameSlots, 0);
     std::vector<PackedRows> level{packRows(BallState().cells)};
-    insert(table, positionClass(level[0]), 0);
+    insert(table, turnedClass(level[0]), 0);
     for (int depth = 0; depth < endGameDepth; ++depth) {
         std::vector<PackedRows> next;
         for (const PackedRows& position : level) {
@@ -116,7 +139,7 @@ EndGameTable buildEndGameTable(const std::function<void(int percent)>& percent)
                 PackedRows child = position;
                 child.apply(op);
                 // The last level is only stored, never expanded.
-                if (insert(table, positionClass(child), depth + 1) && depth + 1 < endGameDepth)
+                if (insert(table, turnedClass(child), depth + 1) && depth + 1 < endGameDepth)
                     next.push_back(child);
             }
         }

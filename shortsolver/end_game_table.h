@@ -9,13 +9,16 @@
 
 // Every position within endGameDepth moves of solved, by its class: the position with the
 // colour names forgotten (polar pairing, equatorial pairing, and which polar pair goes with
-// which equatorial pair). A position of a class that is not stored needs more moves.
-// Stored as an open-addressed hash table of (class + 1) * 8 + distance.
-inline constexpr int endGameDepth = 7;
+// which equatorial pair), and turned as a whole to the turn with the smallest class, since
+// turning the whole ball changes no distance. A position whose class is not stored needs
+// more moves. Stored as an open-addressed hash table of (class + 1) * 16 + distance.
+inline constexpr int endGameDepth = 8;
 inline constexpr int endGameSlotBits = 23;
 inline constexpr std::size_t endGameSlots = std::size_t{1} << endGameSlotBits;
 
 std::uint64_t positionClass(const PackedRows& position);
+// The smallest class of the eight turns of the whole ball.
+std::uint64_t turnedClass(const PackedRows& position);
 
 class EndGameTable {
 public:

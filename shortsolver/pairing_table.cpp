@@ -14,6 +14,16 @@ constexpr std::array<std::uint32_t, 8> radices{15, 13, 11, 9, 7, 5, 3, 1};
 // The moves as they act on the places of rows 0 and 3; the others leave them alone.
 constexpr std::array<BallOp, 8> placeMoves{A_TL0, A_TR0, A_TL3, A_TR3, A_TV0, A_TV1, A_TV2, A_TV3};
 
+// Bits set in a 16-bit mask, by halves; std::popcount becomes a library call on
+// processors that the build does not assume to count bits.
+constexpr std::uint32_t bitCount16(std::uint32_t x)
+{
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return (x + (x >> 8)) & 0x1Fu;
+}
+
 // Pair k of the pairing gets colour k.
 PackedRows rowsOfPairing(std::uint32_t index)
 {
@@ -52,17 +62,18 @@ std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow)
 std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow, std::array<std::uint8_t, 8>& pairColors)
 {
     const std::uint64_t places = upperRow | static_cast<std::uint64_t>(lowerRow) << 32;
-    std::array<std::int8_t, 16> firstOfColor;
-    firstOfColor.fill(-1);
+    constexpr std::uint64_t ones = 0x1111111111111111ull;
+    constexpr std::uint64_t lowBits = 0x7777777777777777ull;
+    // The two places of each colour: the nibbles that equal it have their top bit set in z.
     std::array<std::int8_t, placeCount> partner{};
-    for (int place = 0; place < placeCount; ++place) {
-        const int color = static_cast<int>(places >> (4 * place) & 0xF);
-        if (firstOfColor[color] < 0) {
-            firstOfColor[color] = static_cast<std::int8_t>(place);
-        } else {
-            partner[place] = firstOfColor[color];
-            partner[firstOfColor[color]] = static_cast<std::int8_t>(place);
-        }
+    for (std::uint64_t color = 0; color < 8; ++color) {
+        const std::uint64_t y = places ^ (color * ones);
+        std::uint64_t z = ~(((y & lowBits) + lowBits) | y) & ~lowBits;
+        const int first = std::countr_zero(z) >> 2;
+        z &= z - 1;
+        const int second = std::countr_zero(z) >> 2;
+        partner[first] = static_cast<std::int8_t>(second);
+        partner[second] = static_cast<std::int8_t>(first);
     }
     std::uint32_t remaining = 0xFFFFu;
     std::uint32_t index = 0;
@@ -71,7 +82,7 @@ std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow, std::
         remaining &= remaining - 1;
         pairColors[k] = static_cast<std::uint8_t>(places >> (4 * first) & 0xF);
         const int second = partner[first];
-        const std::uint32_t below = static_cast<std::uint32_t>(std::popcount(remaining & ((1u << second) - 1)));
+        const std::uint32_t below = bitCount16(remaining & ((1u << second) - 1));
         remaining &= ~(1u << second);
         index = index * radices[k] + below;
     }

@@ -11,7 +11,7 @@
 // equatorial rows 1 and 2, which the moves treat alike (row 1 as row 0, row 2 as row 3).
 inline constexpr std::uint32_t pairingCount = 2027025;
 
-// Both rows as eight 4-bit colour codes; each code in them must occur exactly twice.
+// Both rows as eight 4-bit colour codes 0 to 7; each code must occur exactly twice.
 std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow);
 // The same, and the colour of each pair in the order the index counts them.
 std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow, std::array<std::uint8_t, 8>& pairColors);

@@ -16,6 +16,10 @@ constexpr double reportInterval = 0.1;
 // After the first position with all pairs in columns, the first stage looks a little
 // further for one that is closer to solved.
 constexpr std::uint64_t extraPairNodes = 1000;
+// The first stage gives up after this long (or, with a node budget, this many nodes) and
+// leaves the answer of the pair-by-pair way.
+constexpr double firstStageSeconds = 0.08;
+constexpr std::uint64_t firstStageNodes = 100000;
 // With proof as the aim, this share of the budget goes to finding shorter answers first.
 constexpr double improveShareForProof = 0.25;
 
@@ -49,11 +53,22 @@ double ShortSearch::elapsed() const
 
 int ShortSearch::estimate(const PackedRows& p) const
 {
+    return estimateAfter(p, A_NUL, 0, 0).both;
+}
+
+// A move that leaves the polar (or equatorial) rows alone leaves their distance too.
+ShortSearch::Estimate ShortSearch::estimateAfter(const PackedRows& p, BallOp move, int polar, int equatorial) const
+{
     const std::uint8_t* pairing = tables.pairingDistances.data();
-    const int polar = pairing[pairingIndex(p.rows[0], p.rows[3])];
-    const int equatorial = pairing[pairingIndex(p.rows[1], p.rows[2])];
-    const int both = std::max(polar, equatorial);
-    return both == 0 && goal == Goal::solved && !p.solved() ? 1 : both;
+    const bool polarStays = move == A_TL1 || move == A_TR1 || move == A_TL2 || move == A_TR2;
+    const bool equatorialStays = move == A_TL0 || move == A_TR0 || move == A_TL3 || move == A_TR3;
+    Estimate e;
+    e.polar = static_cast<std::uint8_t>(polarStays ? polar : pairing[pairingIndex(p.rows[0], p.rows[3])]);
+    e.equatorial = static_cast<std::uint8_t>(equatorialStays ? equatorial : pairing[pairingIndex(p.rows[1], p.rows[2])]);
+    e.both = std::max(e.polar, e.equatorial);
+    if (e.both == 0 && goal == Goal::solved && !p.solved())
+        e.both = 1;
+    return e;
 }
 
 void ShortSearch::report()
@@ -98,10 +113,15 @@ void ShortSearch::offer(std::vector<BallOp> moves)
     report();
 }
 
-bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, int lastFlip, int here)
+bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, int lastFlip, Estimate estimateHere)
 {
+    const int here = estimateHere.both;
     ++nodes;
     if (goal == Goal::firstPairs) {
+        if (budgetEnded())
+            return true;
+        if (here <= endGameDepth && depth + here < bestLength)
+            offerThroughEndGame(position, depth);
         if (pairsInColumns(position)) {
             if (pairsFoundAt == 0)
                 pairsFoundAt = nodes;
@@ -147,15 +167,14 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
     int count = 0;
     const TurnRuns::Node& node = tables.runs.node(runClass);
     const auto consider = [&](BallOp move, int childClass, int flip) {
-        Child child{position, move, static_cast<std::uint16_t>(childClass), static_cast<std::int8_t>(flip), 0};
+        Child child{position, move, static_cast<std::uint16_t>(childClass), static_cast<std::int8_t>(flip), {}};
         child.position.apply(move);
-        const int e = estimate(child.position);
-        if (depth + 1 + e > limit)
+        child.estimate = estimateAfter(child.position, move, estimateHere.polar, estimateHere.equatorial);
+        if (depth + 1 + child.estimate.both > limit)
             return;
-        child.estimate = static_cast<std::uint8_t>(e);
         // Insertion by estimate; equal estimates keep their order.
         int at = count++;
-        while (at > 0 && children[at - 1].estimate > child.estimate) {
+        while (at > 0 && children[at - 1].estimate.both > child.estimate.both) {
             children[at] = children[at - 1];
             --at;
         }
@@ -171,7 +190,7 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
 
     for (int i = 0; i < count; ++i) {
         const Child& child = children[i];
-        if (depth + 1 + child.estimate > std::min(bound, bestLength - 1))
+        if (depth + 1 + child.estimate.both > std::min(bound, bestLength - 1))
             continue;
         path[depth] = child.move;
         if (descend(child.position, depth + 1, child.runClass, child.flip, child.estimate))
@@ -201,11 +220,42 @@ void ShortSearch::offerThroughEndGame(const PackedRows& position, int depth)
     offer(std::move(moves));
 }
 
+// Polar pairs into columns by the pairing table, then the equatorial ones with moves that
+// leave the polar rows paired, then the matching table: an answer in no time, if a long one.
+void ShortSearch::pairByPair()
+{
+    const std::uint8_t* pairing = tables.pairingDistances.data();
+    PackedRows position = start;
+    std::vector<BallOp> moves;
+    const auto descendPairing = [&](int upper, int lower, std::array<BallOp, 8> steps) {
+        for (int d = pairing[pairingIndex(position.rows[upper], position.rows[lower])]; d > 0; --d) {
+            for (BallOp op : steps) {
+                PackedRows next = position;
+                next.apply(op);
+                if (pairing[pairingIndex(next.rows[upper], next.rows[lower])] == d - 1) {
+                    position = next;
+                    moves.push_back(op);
+                    break;
+                }
+            }
+        }
+    };
+    descendPairing(0, 3, {A_TL0, A_TR0, A_TL3, A_TR3, A_TV0, A_TV1, A_TV2, A_TV3});
+    descendPairing(1, 2, {A_TL1, A_TR1, A_TL2, A_TR2, A_TV0, A_TV1, A_TV2, A_TV3});
+    for (BallOp op : finishMatching(position, tables.runs, tables.matchingDistances))
+        moves.push_back(op);
+    offer(moves);
+}
+
 void ShortSearch::reachPairsInColumns()
 {
+    pairByPair();
     goal = Goal::firstPairs;
-    for (bound = estimate(start); pairsFoundAt == 0 && bound < maxDepth; ++bound)
-        descend(start, 0, 0, -1, estimate(start));
+    ended = false;
+    timeCap = options.nodeLimit == 0 ? firstStageSeconds : 1e9;
+    nodeCap = options.nodeLimit == 0 ? 0 : firstStageNodes;
+    for (bound = estimate(start); !ended && pairsFoundAt == 0 && bound < maxDepth; ++bound)
+        descend(start, 0, 0, -1, estimateAfter(start, A_NUL, 0, 0));
     pairsBound = bound;
 }
 
@@ -219,7 +269,7 @@ void ShortSearch::collectPairs(double share)
     timeCap = options.seconds * share;
     nodeCap = options.nodeLimit == 0 ? 0 : nodes + static_cast<std::uint64_t>(options.nodeLimit * share);
     for (bound = pairsBound; !ended && bound < bestLength; ++bound)
-        descend(start, 0, 0, -1, estimate(start));
+        descend(start, 0, 0, -1, estimateAfter(start, A_NUL, 0, 0));
 }
 
 // Depth-first below the best answer; each answer found tightens the bound, and a search
@@ -234,7 +284,7 @@ void ShortSearch::improve(double share)
     bound = bestLength - 1;
     if (bound < lowerBound)
         return;
-    if (!descend(start, 0, 0, -1, estimate(start)) && !ended) {
+    if (!descend(start, 0, 0, -1, estimateAfter(start, A_NUL, 0, 0)) && !ended) {
         lowerBound = bestLength;
         proven = true;
     }
@@ -252,7 +302,7 @@ void ShortSearch::prove()
     while (!proven && lowerBound < bestLength) {
         bound = lowerBound;
         const int before = bestLength;
-        descend(start, 0, 0, -1, estimate(start));
+        descend(start, 0, 0, -1, estimateAfter(start, A_NUL, 0, 0));
         if (bestLength < before) {
             lowerBound = bestLength;
             proven = true;

@@ -29,16 +29,25 @@ private:
     enum class Goal { firstPairs, pairsAtBound, solved };
     static constexpr int maxDepth = 64;
 
+    // Distances of the polar and of the equatorial pairing, and the bound from both.
+    struct Estimate {
+        std::uint8_t polar = 0;
+        std::uint8_t equatorial = 0;
+        std::uint8_t both = 0;
+    };
+
     struct Child {
         PackedRows position;
         BallOp move;
         std::uint16_t runClass;
         std::int8_t flip;
-        std::uint8_t estimate;
+        Estimate estimate;
     };
 
     int estimate(const PackedRows& position) const;
-    bool descend(const PackedRows& position, int depth, int runClass, int lastFlip, int here);
+    Estimate estimateAfter(const PackedRows& position, BallOp move, int polar, int equatorial) const;
+    bool descend(const PackedRows& position, int depth, int runClass, int lastFlip, Estimate estimateHere);
+    void pairByPair();
     void reachPairsInColumns();
     void offerThroughMatching(const PackedRows& position, int depth);
     void offerThroughEndGame(const PackedRows& position, int depth);

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The short solver on 100 random valid configurations from a fixed seed, for each budget:
+// the first answer, 0.1 s and 1 s, and with --optimal also the proof mode with 60 s (over
+// --optimal-balls=N of them; the whole run takes up to 100 minutes). Before that, the
+// tables are built into a temporary cache folder and read back. Times are processor
+// times of this process (the machine may be shared); budgets count processor time too.
+#include "bench_support.h"
+#include "shortsolver/short_solver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::uint64_t seed = 2026;
+constexpr int randomCount = 100;
+
+struct Budget {
+    const char* name;
+    double seconds;
+    bool proof;
+};
+
+struct BudgetRecord {
+    std::string name;
+    std::vector<int> lengths;
+    std::vector<double> seconds;
+    std::uint64_t nodes = 0;
+    int proven = 0;
+};
+
+std::optional<LoadedTables> tables;
+std::vector<BallCells> balls;
+std::vector<BudgetRecord> records;
+double buildSeconds = 0;
+double loadSeconds = 0;
+std::uintmax_t fileBytes = 0;
+
+std::filesystem::path scratchFolder()
+{
+    return std::filesystem::temp_directory_path() / ("globulon-short-bench-" + std::to_string(getpid()));
+}
+
+void buildTables(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::filesystem::remove_all(scratchFolder());
+        const double start = processorSeconds();
+        const LoadedTables built = loadShortTables(scratchFolder(), {});
+        buildSeconds = processorSeconds() - start;
+        fileBytes = std::filesystem::file_size(built.file);
+    }
+    state.counters["file_MB"] = static_cast<double>(fileBytes) / 1e6;
+}
+
+void loadTables(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double start = processorSeconds();
+        tables = loadShortTables(scratchFolder(), {});
+        loadSeconds = processorSeconds() - start;
+    }
+    state.counters["from_cache"] = tables->source == TableSource::cache;
+    std::filesystem::remove_all(scratchFolder());
+}
+
+void solveAll(benchmark::State& state, Budget budget, int count)
+{
+    BudgetRecord record{budget.name, {}, {}, 0, 0};
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) {
+            ShortSolveOptions options;
+            options.seconds = budget.seconds;
+            options.aimForProof = budget.proof;
+            options.processorTime = true;
+            const ShortSolveResult result = solveShort(balls[i], tables->tables, options);
+            record.lengths.push_back(result.length);
+            record.seconds.push_back(budget.seconds == 0 ? result.firstAnswerSeconds : result.seconds);
+            record.nodes += result.nodes;
+            record.proven += result.proven;
+        }
+    }
+    std::vector<int> sorted = record.lengths;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median"] = sorted[sorted.size() / 2];
+    state.counters["longest"] = sorted.back();
+    state.counters["proven"] = record.proven;
+    records.push_back(std::move(record));
+}
+
+void printSummary()
+{
+    std::printf("\nTables: built in %.2f s, read back in %.3f s (processor time), file %.1f MB; "
+                "peak resident size of this process %ld MB\n",
+                buildSeconds, loadSeconds, static_cast<double>(fileBytes) / 1e6,
+                [] {
+                    rusage usage{};
+                    getrusage(RUSAGE_SELF, &usage);
+                    return usage.ru_maxrss / 1024;
+                }());
+    std::printf("%zu random valid configurations (seed %llu), processor time:\n", balls.size(),
+                static_cast<unsigned long long>(seed));
+    std::printf("%-14s %5s %6s %7s %6s  %-30s %9s %9s %12s %7s\n", "budget", "balls", "median", "longest",
+                "mean", "lengths (count)", "med. s", "max s", "nodes/ball", "proven");
+    for (const BudgetRecord& r : records) {
+        std::vector<int> sorted = r.lengths;
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<double> times = r.seconds;
+        std::sort(times.begin(), times.end());
+        double sum = 0;
+        std::string histogram;
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            sum += sorted[i];
+            if (i + 1 == sorted.size() || sorted[i + 1] != sorted[i]) {
+                const auto first = std::lower_bound(sorted.begin(), sorted.end(), sorted[i]);
+                histogram += std::to_string(sorted[i]) + ":" + std::to_string(sorted.begin() + i + 1 - first) + " ";
+            }
+        }
+        std::printf("%-14s %5zu %6d %7d %6.2f  %-30s %9.3f %9.3f %12.0f %6d%%\n", r.name.c_str(), sorted.size(),
+                    sorted[sorted.size() / 2], sorted.back(), sum / sorted.size(), histogram.c_str(),
+                    times[times.size() / 2], times.back(), static_cast<double>(r.nodes) / sorted.size(),
+                    static_cast<int>(100 * r.proven / sorted.size()));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool optimal = false;
+    int optimalBalls = randomCount;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--optimal") == 0)
+            optimal = true;
+        else if (std::strncmp(argv[i], "--optimal-balls=", 16) == 0)
+            optimalBalls = std::clamp(std::atoi(argv[i] + 16), 1, randomCount);
+        else
+            rest.push_back(argv[i]);
+    }
+    int restCount = static_cast<int>(rest.size());
+
+    std::mt19937_64 random(seed);
+    for (int i = 0; i < randomCount; ++i)
+        balls.push_back(randomValidCells(random));
+
+    benchmark::RegisterBenchmark("BM_ShortTables/build", buildTables)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ShortTables/load", loadTables)->Iterations(1)->Unit(benchmark::kMillisecond);
+    const Budget budgets[] = {{"first answer", 0, false}, {"0.1 s", 0.1, false}, {"1 s", 1, false}};
+    for (const Budget& budget : budgets)
+        benchmark::RegisterBenchmark(("BM_Short/" + std::string(budget.name)).c_str(), solveAll, budget, randomCount)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    if (optimal)
+        benchmark::RegisterBenchmark("BM_Short/optimal 60 s", solveAll, Budget{"optimal 60 s", 60, true}, optimalBalls)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&restCount, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(restCount, rest.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (tables)
+        printSummary();
+    return 0;
+}
