@@ -1,6 +1,7 @@
 // Whole solves with the fast walk: 100 random valid configurations from a fixed seed and
-// the heaviest known ball, each solved once. The moves tried per solve are a signature:
-// a change meant only to make the walk faster keeps them, or explains why not.
+// the heaviest known ball, each solved once, with the moves tried per solve; better pruning
+// lowers them. What a faster walk must keep, the solution texts of the 100 balls, is
+// compared by FastWalkCompareTest.BenchmarkBallsKeepTheirSolutions.
 #include "bench_support.h"
 #include "solver/solver.h"
 
@@ -97,7 +98,7 @@ void printSummary()
                 static_cast<unsigned long long>(seed));
     std::printf("  median %.3f s, 90th percentile %.3f s, slowest %.3f s (%s)\n", times[times.size() / 2],
                 times[times.size() * 9 / 10], times.back(), slowest->name.c_str());
-    std::printf("  signature: %llu moves tried in all\n", static_cast<unsigned long long>(randomMoves));
+    std::printf("  %llu moves tried in all\n", static_cast<unsigned long long>(randomMoves));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "solver/transposition_table.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -102,6 +103,10 @@ void FastWalk::expand(const Node& node, int depth, std::uint32_t only)
 // whether P·b was walked, left out by a bound or the table, or passed over because P
 // itself was walked only in part by this rule: in every case its subtree is dead.
 // Returns the moves to walk below node·op: all of them, or that difference.
+// Two of the conditions hold by themselves: b is within P's branching, since from 160 up
+// P tries only codes 1 to 8, so a is a two-row turn and b < a <= 4; and a is accepted
+// after b, since op = b is accepted after a (the caller passes only such) and the
+// refusal rules are symmetric.
 std::uint32_t FastWalk::movesLeftByCommuting(const Node& node, BallOp op) const
 {
     const BallOp a = node.lastOp;
@@ -109,7 +114,9 @@ std::uint32_t FastWalk::movesLeftByCommuting(const Node& node, BallOp op) const
     if (!parent || !isRowTurn(a) || !isRowTurn(op) || op >= a)
         return allMoves;
     const BallOp b = op;
-    if ((parent->refused >> b & 1u) || b > branchingOf(parent->quality) || (refusedAfterMove[b] >> a & 1u))
+    assert(b <= branchingOf(parent->quality));
+    assert(!(refusedAfterMove[b] >> a & 1u));
+    if (parent->refused >> b & 1u)
         return allMoves;
     // A two-row turn is tried everywhere; a single-row turn only below 160.
     if (a > A_TRL && packedQuality(applied(parent->ball, b)) >= allPairsQuality)

@@ -117,42 +117,56 @@ TEST(BallStateTest, FlipOfSolvedBallReversesTheHalf)
     EXPECT_EQ(state.quality(), 168);
 }
 
+// The cells after a move, from the definitions rather than the primitives: a turn left
+// moves every tile of its rows one column up (column 7 to 0), a turn right one down; a flip
+// about axis k gives cell (r, c) of columns 4 + k to 7 + k the old cell (3 - r, (11 + 2k - c) mod 8).
+BallCells movedByDefinition(BallOp op, const BallCells& before)
+{
+    BallCells after = before;
+    const auto turn = [&](int row, int by) {
+        for (int c = 0; c < columnCount; ++c)
+            after[cellIndex(row, (c + by + columnCount) % columnCount)] = before[cellIndex(row, c)];
+    };
+    if (op >= A_TV0 && op <= A_TV3) {
+        const int k = op - A_TV0;
+        for (int j = 0; j < 4; ++j) {
+            const int c = (4 + k + j) % columnCount;
+            for (int r = 0; r < rowCount; ++r)
+                after[cellIndex(r, c)] = before[cellIndex(3 - r, (11 + 2 * k - c) % columnCount)];
+        }
+        return after;
+    }
+    struct Turn {
+        BallOp op;
+        int firstRow;
+        int lastRow;
+        int by;
+    };
+    constexpr Turn turns[] = {
+        {A_TLU, 0, 1, 1}, {A_TLL, 2, 3, 1}, {A_TRU, 0, 1, -1}, {A_TRL, 2, 3, -1},
+        {A_TL0, 0, 0, 1}, {A_TL1, 1, 1, 1}, {A_TL2, 2, 2, 1}, {A_TL3, 3, 3, 1},
+        {A_TR0, 0, 0, -1}, {A_TR1, 1, 1, -1}, {A_TR2, 2, 2, -1}, {A_TR3, 3, 3, -1},
+    };
+    for (const Turn& t : turns)
+        if (t.op == op)
+            for (int row = t.firstRow; row <= t.lastRow; ++row)
+                turn(row, t.by);
+    return after;
+}
+
 TEST(BallStateTest, EachMoveHasItsEffect)
 {
-    struct Case {
-        BallOp op;
-        void (*effect)(BallState&);
-    };
-    const Case cases[] = {
-        {A_TLU, [](BallState& s) { s.turnRowLeft(0); s.turnRowLeft(1); }},
-        {A_TLL, [](BallState& s) { s.turnRowLeft(2); s.turnRowLeft(3); }},
-        {A_TRU, [](BallState& s) { s.turnRowRight(0); s.turnRowRight(1); }},
-        {A_TRL, [](BallState& s) { s.turnRowRight(2); s.turnRowRight(3); }},
-        {A_TV0, [](BallState& s) { s.flipHalf(0); }},
-        {A_TV1, [](BallState& s) { s.flipHalf(1); }},
-        {A_TV2, [](BallState& s) { s.flipHalf(2); }},
-        {A_TV3, [](BallState& s) { s.flipHalf(3); }},
-        {A_TL0, [](BallState& s) { s.turnRowLeft(0); }},
-        {A_TL1, [](BallState& s) { s.turnRowLeft(1); }},
-        {A_TL2, [](BallState& s) { s.turnRowLeft(2); }},
-        {A_TL3, [](BallState& s) { s.turnRowLeft(3); }},
-        {A_TR0, [](BallState& s) { s.turnRowRight(0); }},
-        {A_TR1, [](BallState& s) { s.turnRowRight(1); }},
-        {A_TR2, [](BallState& s) { s.turnRowRight(2); }},
-        {A_TR3, [](BallState& s) { s.turnRowRight(3); }},
-    };
     BallState numbered;
     for (int i = 0; i < cellCount; ++i)
         numbered.cells[i] = i;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.op);
-        BallState byOp = numbered;
-        byOp.performOp(c.op);
-        BallState byPrimitive = numbered;
-        c.effect(byPrimitive);
-        EXPECT_EQ(byOp.cells, byPrimitive.cells);
-        EXPECT_EQ(byOp.lastOp, c.op);
-        EXPECT_TRUE(byOp.accepted);
+    for (BallOp op = firstMove; op <= lastMove; ++op) {
+        SCOPED_TRACE(op);
+        BallState moved = numbered;
+        moved.performOp(op);
+        EXPECT_EQ(moved.cells, movedByDefinition(op, numbered.cells));
+        EXPECT_NE(moved.cells, numbered.cells);
+        EXPECT_EQ(moved.lastOp, op);
+        EXPECT_TRUE(moved.accepted);
     }
 }
 

@@ -1,5 +1,6 @@
 // The fast walk against the reference walk on many positions, and every fixture solution
-// with the fast walk alone, the heaviest included. Longer than the sanitized run can afford.
+// with the fast walk alone, the heaviest included, and the solutions of the benchmark's
+// random balls. Longer than the sanitized run can afford.
 #include "model/configuration_check.h"
 #include "reference_comparison.h"
 #include "solve/solve_configuration.h"
@@ -70,6 +71,21 @@ TEST(FastWalkCompareTest, EveryFixtureSolutionWithTheFastWalk)
         const BallCells cells = cellsOf(row[0]);
         ASSERT_TRUE(checkConfiguration(cells));
         EXPECT_EQ(solveConfiguration(cells).solutionText, row[1]);
+    }
+}
+
+// What a faster walk must keep: the benchmark's balls, drawn here the same way, and their
+// solutions as committed. Moves tried may change with better pruning; these may not.
+TEST(FastWalkCompareTest, BenchmarkBallsKeepTheirSolutions)
+{
+    const auto rows = readFixture("bench-solutions.tsv");
+    ASSERT_EQ(rows.size(), 100u);
+    std::mt19937_64 random(2026);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 2u);
+        const BallCells cells = randomValidCells(random);
+        ASSERT_EQ(digitsOf(cells), row[0]) << "the fixture no longer holds the benchmark's balls";
+        EXPECT_EQ(solveConfiguration(cells).solutionText, row[1]) << row[0];
     }
 }
 

@@ -119,21 +119,27 @@ TEST(ReachBoundTest, NeverRulesOutWhatTheWalkCouldRecord)
     }
 }
 
+// One slot: every key falls into it, so only the comparison of the key tells entries apart.
 TEST(TranspositionTableTest, CoversOnlyTheSamePositionAndLastMoveWithEnoughLevels)
 {
     std::mt19937_64 random(14);
-    TranspositionTable table(8);
+    TranspositionTable table(0);
     const PackedBall ball = packBall(randomValidCells(random));
-    const PackedBall other = packBall(randomValidCells(random));
+    PackedBall oneCellOff = ball;
+    oneCellOff.rows[3] ^= 1u;
     EXPECT_FALSE(table.covers(ball, A_TL0, 1));
     table.store(ball, A_TL0, 4);
     EXPECT_TRUE(table.covers(ball, A_TL0, 4));
     EXPECT_TRUE(table.covers(ball, A_TL0, 3));
     EXPECT_FALSE(table.covers(ball, A_TL0, 5));
     EXPECT_FALSE(table.covers(ball, A_TR0, 3));
-    EXPECT_FALSE(table.covers(other, A_TL0, 3));
+    EXPECT_FALSE(table.covers(oneCellOff, A_TL0, 3));
+    // A newer entry replaces the older one.
+    table.store(oneCellOff, A_TR0, 2);
+    EXPECT_TRUE(table.covers(oneCellOff, A_TR0, 2));
+    EXPECT_FALSE(table.covers(ball, A_TL0, 1));
     table.clear();
-    EXPECT_FALSE(table.covers(ball, A_TL0, 3));
+    EXPECT_FALSE(table.covers(oneCellOff, A_TR0, 1));
 }
 
 TEST(FastWalkTest, RefusedMovesAtTheRoot)
