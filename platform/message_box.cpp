@@ -1,18 +1,46 @@
 #include "platform/message_box.h"
 
+#include "platform/dialog_template.h"
+
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <utility>
 
 namespace platform {
 
+namespace {
+
+QMessageBox::Icon iconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::warning: return QMessageBox::Warning;
+    case MessageIcon::question: return QMessageBox::Question;
+    case MessageIcon::none: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
 int showModalMessageBox(const MessageBoxRequest& request)
 {
-    QMessageBox box(request.icon == MessageIcon::warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    request.caption, request.text, QMessageBox::Ok, request.owner);
+    QMessageBox box(iconOf(request.icon), request.caption, request.text, QMessageBox::NoButton, request.owner);
     box.setWindowModality(Qt::ApplicationModal);
+    box.setInformativeText(request.details);
+    if (request.buttons == MessageButtons::ok) {
+        box.addButton(QMessageBox::Ok);
+        box.exec();
+        return IDOK;
+    }
+    QPushButton* yes = box.addButton(QCoreApplication::translate("MessageBox", "&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("MessageBox", "&Nein"), QMessageBox::NoRole);
+    // Return and Escape keep what is there.
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
     box.exec();
-    return 1;
+    return box.clickedButton() == yes ? IDYES : IDNO;
 }
 
 namespace {
@@ -25,9 +53,16 @@ MessageBoxPresenter& presenter()
 
 } // namespace
 
+int messageBox(const MessageBoxRequest& request) { return presenter()(request); }
+
 int messageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon)
 {
-    return presenter()(MessageBoxRequest{owner, text, caption, icon});
+    MessageBoxRequest request;
+    request.owner = owner;
+    request.text = text;
+    request.caption = caption;
+    request.icon = icon;
+    return messageBox(request);
 }
 
 ScopedMessageBoxPresenter::ScopedMessageBoxPresenter(MessageBoxPresenter replacement)

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -17,6 +18,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -297,6 +299,53 @@ TEST(MessageBoxTest, PresenterCanBeReplacedAndIsRestored)
     });
     EXPECT_EQ(messageBox(nullptr, "Text", "Titel", MessageIcon::warning), IDOK);
     EXPECT_EQ(answer.answered(), 1);
+}
+
+// Mnemonics are shortcuts: they work in the active window only.
+void altKey(QWidget* window, Qt::Key key)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, key, Qt::AltModifier);
+}
+
+// A question with "Ja" and "Nein": Return and Escape answer "Nein", Alt+J "Ja".
+TEST(MessageBoxTest, YesNoBoxKeepsWhatIsThereUnlessJaIsChosen)
+{
+    testApplication();
+    ScopedMessageBoxPresenter real(showModalMessageBox);
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox*)> answer;
+        int result;
+    } cases[] = {
+        {"Return", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, IDNO},
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, IDNO},
+        {"Alt+J", [](QMessageBox* box) { altKey(box, Qt::Key_J); }, IDYES},
+        {"Alt+N", [](QMessageBox* box) { altKey(box, Qt::Key_N); }, IDNO},
+        {"the close box", [](QMessageBox* box) { box->close(); }, IDNO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalAnswer answer(nullptr, [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QString("Titel"));
+            EXPECT_EQ(box->text(), QString("Frage?"));
+            EXPECT_EQ(box->informativeText(), QString("Mehr"));
+            QStringList texts;
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text();
+            texts.sort();
+            EXPECT_EQ(texts, (QStringList{"&Ja", "&Nein"}));
+            ASSERT_NE(box->defaultButton(), nullptr);
+            EXPECT_EQ(box->defaultButton()->text(), QString("&Nein"));
+            c.answer(box);
+        });
+        const int result = messageBox({nullptr, "Frage?", "Titel", MessageIcon::question, MessageButtons::yesNo, "Mehr"});
+        EXPECT_EQ(answer.answered(), 1);
+        EXPECT_EQ(result, c.result);
+    }
 }
 
 TEST(MessageBoxTest, ABoxNoTestAnswersFailsTheTestAtOnce)

@@ -5,6 +5,7 @@
 #include "test_support.h"
 #include "ui/ball_view.h"
 #include "ui/color_buttons.h"
+#include "platform/message_box.h"
 #include "ui/main_dialog.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,8 @@ TEST(SoakTest, RoundsOfEntrySolvePlaybackAndResetKeepMemorySteady)
     // Modal, as the program runs it: the rounds play inside the dialog's own event loop.
     MainDialog dialog;
     User user(dialog);
+    // Reset asks before it empties the ball; the user says yes.
+    platform::ScopedMessageBoxPresenter yes([](const platform::MessageBoxRequest&) { return platform::IDYES; });
     MemorySamples samples;
     QTimer::singleShot(0, &dialog, [&] {
         playRounds(user, samples);

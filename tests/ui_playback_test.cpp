@@ -200,6 +200,7 @@ TEST(PlaybackTest, ResetRestoresTheStartOfEntryMode)
     driver.enterBall(testBall);
     driver.click(solveButtonId);
     driver.clickTimes(stepForwardButtonId, 2);
+    ScopedMessageBoxPresenter yes([](const MessageBoxRequest&) { return IDYES; });
     driver.click(resetButtonId);
     expectEntryStart(driver);
     EXPECT_EQ(driver.cellPixel(0, 0), 0xFF0000u);
@@ -217,6 +218,7 @@ TEST(PlaybackTest, EscapeEndsTheDialogInPlayback)
     DialogDriver driver;
     driver.enterBall(turnsOnly);
     driver.click(solveButtonId);
+    ScopedMessageBoxPresenter yes([](const MessageBoxRequest&) { return IDYES; });
     QTest::keyClick(&driver.dialog, Qt::Key_Escape);
     EXPECT_FALSE(driver.dialog.isVisible());
     EXPECT_EQ(driver.dialog.result(), IDCANCEL);

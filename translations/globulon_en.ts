@@ -434,6 +434,33 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
         <source>Nicht möglich</source>
         <translation>Not possible</translation>
     </message>
+    <message>
+        <source>Globulon beenden</source>
+        <translation>Quit Globulon</translation>
+    </message>
+    <message>
+        <source>Der eingegebene Ball geht verloren. Globulon beenden?</source>
+        <translation>The ball you entered will be lost. Quit Globulon?</translation>
+    </message>
+    <message>
+        <source>Neu beginnen</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Der eingegebene Ball geht verloren. Neu beginnen?</source>
+        <translation>The ball you entered will be lost. Start again?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>MoveDescription</name>

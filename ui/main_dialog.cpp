@@ -11,6 +11,7 @@
 #include "ui/picture_colors.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QString>
 
@@ -69,6 +70,15 @@ bool MainDialog::OnInitDialog()
     // Start on the first colour, not on "Beenden", so that no key ends the program by accident.
     item(redButtonId)->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+void MainDialog::onCommand(int id)
+{
+    if ((id == platform::IDOK || id == platform::IDCANCEL)
+        && !mayLoseBall(QCoreApplication::translate("MainDialog", "Globulon beenden"),
+                        QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Globulon beenden?")))
+        return;
+    Dialog::onCommand(id);
 }
 
 void MainDialog::onSysCommand(unsigned id)

@@ -32,6 +32,8 @@ protected:
     bool OnInitDialog() override;
     void onPaint(QPainter& painter) override;
     void onSysCommand(unsigned id) override;
+    // Ending with a ball entered or a solution shown asks first.
+    void onCommand(int id) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -50,6 +52,8 @@ private:
     void onTestBall();
     void lockControls(bool locked);
     void onPictureClick(QPoint point);
+    // True when nothing would be lost, or the user says "Ja" to losing the ball.
+    bool mayLoseBall(const QString& caption, const QString& question);
     void moveCursor(EntryPlace place);
     void onStepForward();
     void onStepBack();

@@ -1,9 +1,12 @@
 // Entry mode of the main dialog: cursor, colour buttons, view slider, Reset.
 #include "ui/main_dialog.h"
 
+#include "model/configuration_check.h"
+#include "platform/message_box.h"
 #include "platform/trackbar.h"
 #include "res/resource_ids.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -98,8 +101,25 @@ void MainDialog::onStepBack()
     }
 }
 
+bool MainDialog::mayLoseBall(const QString& caption, const QString& question)
+{
+    const ColorTileCount empty = countNotEntered(view.cells);
+    if (empty.polar + empty.equatorial == cellCount && !uiState.hasSolution())
+        return true;
+    platform::MessageBoxRequest request;
+    request.owner = this;
+    request.text = question;
+    request.caption = caption;
+    request.icon = platform::MessageIcon::question;
+    request.buttons = platform::MessageButtons::yesNo;
+    return platform::messageBox(request) == platform::IDYES;
+}
+
 void MainDialog::onReset()
 {
+    if (!mayLoseBall(QCoreApplication::translate("MainDialog", "Neu beginnen"),
+                     QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Neu beginnen?")))
+        return;
     uiState.solution.reset();
     view.cells.fill(notEntered);
     uiState.currentStep = 0;

@@ -336,7 +336,11 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
     }
     EXPECT_EQ(solution.stepStates.back().quality(), 168);
 
+    // Reset asks first; "Ja" (Alt+J) empties the ball.
     ASSERT_TRUE(window.click({centreOf(resetButtonId)}));
+    Window question(screen.environment(), "Neu beginnen");
+    ASSERT_TRUE(question.found()) << "Reset did not ask";
+    ASSERT_TRUE(question.key("alt+j"));
     ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "") << "after Reset";
 
     // The system menu on a right-click on the dialog's background; its last item opens

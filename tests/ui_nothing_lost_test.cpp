@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Nothing entered is lost by accident: ending and Reset ask first while there is a ball.
+#include "platform/message_box.h"
+#include "test_support.h"
+#include "ui_dialog_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+const BallCells testBall = cellsOf("67034512456123126703457067034512");
+
+struct EndAction {
+    const char* name;
+    std::function<void(DialogDriver&)> act;
+    int result;
+};
+
+const EndAction endActions[] = {
+    {"Beenden", [](DialogDriver& d) { d.click(quitButtonId); }, IDOK},
+    {"Enter", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, IDOK},
+    {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, IDCANCEL},
+    {"close box", [](DialogDriver& d) { d.dialog.close(); }, IDCANCEL},
+};
+
+struct BallState_ {
+    const char* name;
+    std::function<void(DialogDriver&)> prepare;
+    bool asks;
+};
+
+const BallState_ states[] = {
+    {"nothing entered", [](DialogDriver&) {}, false},
+    {"one cell entered", [](DialogDriver& d) { d.click(darkBlueButtonId); }, true},
+    {"a solution shown",
+     [](DialogDriver& d) {
+         d.enterBall(testBall);
+         d.click(solveButtonId);
+     },
+     true},
+};
+
+TEST(NothingLostTest, EndingAsksWhileThereIsABall)
+{
+    for (const BallState_& state : states)
+        for (const EndAction& action : endActions)
+            for (int answer : {IDNO, IDYES}) {
+                SCOPED_TRACE(std::string(state.name) + ", " + action.name + (answer == IDYES ? ", Ja" : ", Nein"));
+                DialogDriver driver;
+                state.prepare(driver);
+                const BallCells before = driver.dialog.ballView().cells;
+                const DialogMode mode = driver.dialog.dialogState().mode;
+                std::vector<MessageBoxRequest> asked;
+                ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
+                    asked.push_back(request);
+                    return answer;
+                });
+                action.act(driver);
+                if (!state.asks) {
+                    EXPECT_TRUE(asked.empty());
+                    EXPECT_FALSE(driver.dialog.isVisible());
+                    EXPECT_EQ(driver.dialog.result(), action.result);
+                    break; // the answer plays no part
+                }
+                ASSERT_EQ(asked.size(), 1u);
+                EXPECT_EQ(asked[0].text, QString("Der eingegebene Ball geht verloren. Globulon beenden?"));
+                EXPECT_EQ(asked[0].caption, QString("Globulon beenden"));
+                EXPECT_EQ(asked[0].buttons, MessageButtons::yesNo);
+                EXPECT_EQ(asked[0].icon, MessageIcon::question);
+                EXPECT_EQ(asked[0].owner, &driver.dialog);
+                if (answer == IDYES) {
+                    EXPECT_FALSE(driver.dialog.isVisible());
+                    EXPECT_EQ(driver.dialog.result(), action.result);
+                } else {
+                    EXPECT_TRUE(driver.dialog.isVisible());
+                    EXPECT_EQ(driver.dialog.ballView().cells, before);
+                    EXPECT_EQ(driver.dialog.dialogState().mode, mode);
+                }
+            }
+}
+
+TEST(NothingLostTest, ResetAsksBeforeItEmptiesTheBall)
+{
+    DialogDriver driver;
+    driver.enterBall(testBall);
+    driver.click(solveButtonId);
+    driver.clickTimes(stepForwardButtonId, 2);
+    int answer = IDNO;
+    std::vector<MessageBoxRequest> asked;
+    ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
+        asked.push_back(request);
+        return answer;
+    });
+
+    driver.click(resetButtonId);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QString("Der eingegebene Ball geht verloren. Neu beginnen?"));
+    EXPECT_EQ(asked[0].caption, QString("Neu beginnen"));
+    EXPECT_EQ(asked[0].buttons, MessageButtons::yesNo);
+    EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+    EXPECT_EQ(driver.dialog.dialogState().currentStep, 2);
+    EXPECT_TRUE(driver.visible(resetButtonId));
+
+    answer = IDYES;
+    driver.click(resetButtonId);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
+    BallCells empty;
+    empty.fill(notEntered);
+    EXPECT_EQ(driver.dialog.ballView().cells, empty);
+
+    // Empty again, Escape ends at once.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(driver.dialog.isVisible());
+}
+
+} // namespace
