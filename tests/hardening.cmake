@@ -22,7 +22,7 @@ endif()
 # Long use of the window, on Qt's offscreen platform.
 if(TARGET globulon_ui)
     find_package(Qt6 REQUIRED COMPONENTS Test)
-    globulon_test(soak_test SOURCES soak_test.cpp LIBS globulon_ui Qt6::Test LABELS "window;soak")
+    globulon_test(soak_test SOURCES soak_test.cpp LIBS globulon_ui Qt6::Test LABELS window TIMEOUT 1200)
     # Instrumented, a round takes several times as long; a tenth of the rounds still passes
     # every path many times for the leak checker and the heap count.
     if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")

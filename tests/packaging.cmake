@@ -47,6 +47,7 @@ add_test(NAME debian_package
 set_tests_properties(desktop_entry_valid metainfo_valid man_page_globulon_solve man_page_globulon
     man_page_globulon_solve_de man_page_globulon_de install_into_destdir debian_package
     PROPERTIES LABELS packaging)
-set_tests_properties(debian_package PROPERTIES TIMEOUT 900)
+globulon_timeout(timeout 300)
+set_tests_properties(debian_package PROPERTIES TIMEOUT ${timeout})
 set_tests_properties(man_page_globulon_solve man_page_globulon man_page_globulon_solve_de man_page_globulon_de
     PROPERTIES SKIP_RETURN_CODE 77)

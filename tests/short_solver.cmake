@@ -5,7 +5,8 @@ set(GLOBULON_TEST_CACHE_HOME ${CMAKE_CURRENT_BINARY_DIR}/short-table-cache)
 set(GLOBULON_TEST_TABLE_CACHE ${GLOBULON_TEST_CACHE_HOME}/globulon)
 globulon_test(short_solver_test
     SOURCES short_solver_test.cpp
-    LIBS globulon_shortsolver)
+    LIBS globulon_shortsolver
+    TIMEOUT 600) # the first case builds the tables, 20 to 40 s
 target_compile_definitions(short_solver_test PRIVATE GLOBULON_TEST_TABLE_CACHE="${GLOBULON_TEST_TABLE_CACHE}")
 globulon_test(table_cache_test
     SOURCES table_cache_test.cpp child_process.cpp

@@ -6,4 +6,5 @@ globulon_test(fast_walk_test
 globulon_test(fast_walk_compare_test
     SOURCES fast_walk_compare_test.cpp
     LIBS globulon_solve
-    LABELS long)
+    LABELS long
+    TIMEOUT 600)

@@ -8,8 +8,9 @@ if(TARGET globulon_ui)
         add_executable(${name} ${ARG_SOURCES} ui_test_main.cpp)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test GTest::gtest)
         target_compile_definitions(${name} PRIVATE GLOBULON_TEST_DATA="${GLOBULON_TEST_DATA}")
+        globulon_timeout(timeout ${GLOBULON_DEFAULT_TIMEOUT})
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-            PROPERTIES LABELS window ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+            PROPERTIES LABELS window ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
     endfunction()
 
     globulon_window_test(platform_test
@@ -35,6 +36,7 @@ if(TARGET globulon)
     target_compile_definitions(window_e2e_test PRIVATE GLOBULON_WINDOW_BIN="$<TARGET_FILE:globulon>")
     add_dependencies(window_e2e_test globulon)
     add_test(NAME window_e2e COMMAND window_e2e_test)
-    set_tests_properties(window_e2e PROPERTIES LABELS "window;e2e" TIMEOUT 120
+    globulon_timeout(timeout 300)
+    set_tests_properties(window_e2e PROPERTIES LABELS "window;e2e" TIMEOUT ${timeout}
         ENVIRONMENT "GLOBULON_E2E_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/e2e-shots")
 endif()
