@@ -6,6 +6,4 @@
 // The colour code each colour button writes; the buttons are not in the order of the codes.
 inline constexpr BallColor colorButtonCodes[] = {2, 1, 0, 3, 6, 7, 4, 5};
 
-constexpr bool isColorButton(int id) { return id >= firstColorButtonId && id <= lastColorButtonId; }
-
 constexpr BallColor colorOfButton(int id) { return colorButtonCodes[id - firstColorButtonId]; }
