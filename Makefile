@@ -15,6 +15,7 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+	@touch $(BUILD)/.built
 
 # After the plain run: the same tests under the sanitizers, and a bounded run of each fuzzer.
 test: build
@@ -29,6 +30,7 @@ run: build
 	@if [ -x $(BUILD)/ui/globulon ]; then $(BUILD)/ui/globulon; else $(BUILD)/cli/globulon-solve --help; fi
 
 bench: build
+	@ls $(BUILD)/bench/*_bench >/dev/null 2>&1 || { echo "No benchmarks were built: Google Benchmark (libbenchmark-dev) is missing." >&2; exit 1; }
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
@@ -38,8 +40,17 @@ clean:
 PREFIX ?= /usr/local
 .PHONY: install package
 
-install: build
+# Copies what `make` built and builds nothing, so `sudo make install` leaves no file of
+# root's in the build folder (cmake --install's list of installed files is given back).
+install:
+	@if [ ! -f $(BUILD)/.built ] || [ -n "$$(find . -mindepth 1 \( -name '.*' -o -name 'build*' \) -prune -o -type f -newer $(BUILD)/.built -print | head -1)" ]; then \
+	    echo "$(BUILD)/ is missing or older than the sources: run 'make' as yourself first, then 'sudo make install'." >&2; \
+	    exit 1; \
+	fi
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@if [ "$$(id -u)" -eq 0 ] && [ -f $(BUILD)/install_manifest.txt ]; then \
+	    chown --reference=$(BUILD) $(BUILD)/install_manifest.txt; \
+	fi
 
 package: build
 	cd $(BUILD) && cpack --config CPackConfig.cmake

@@ -21,18 +21,18 @@ add_test(NAME metainfo_valid
     COMMAND ${APPSTREAMCLI} validate --no-net --explain
             ${PROJECT_BINARY_DIR}/packaging/org.globulon.Globulon.metainfo.xml)
 
-# The manual pages render cleanly; the solver's pages name every option its --help names,
+# The manual pages, as configured with the version, render cleanly; the solver's pages name every option its --help names,
 # the English page as the English help, the German page as the German one.
 add_test(NAME man_page_globulon_solve
-    COMMAND sh ${packaging_tests}/man_page_test.sh ${packaging_dir}/globulon-solve.6 $<TARGET_FILE:globulon-solve>)
+    COMMAND sh ${packaging_tests}/man_page_test.sh ${PROJECT_BINARY_DIR}/packaging/globulon-solve.6 $<TARGET_FILE:globulon-solve>)
 add_test(NAME man_page_globulon_solve_de
-    COMMAND sh ${packaging_tests}/man_page_test.sh ${packaging_dir}/de/globulon-solve.6 $<TARGET_FILE:globulon-solve>)
+    COMMAND sh ${packaging_tests}/man_page_test.sh ${PROJECT_BINARY_DIR}/packaging/de/globulon-solve.6 $<TARGET_FILE:globulon-solve>)
 set_tests_properties(man_page_globulon_solve PROPERTIES ENVIRONMENT LANGUAGE=en)
 set_tests_properties(man_page_globulon_solve_de PROPERTIES ENVIRONMENT LANGUAGE=de)
 add_test(NAME man_page_globulon
-    COMMAND sh ${packaging_tests}/man_page_test.sh ${packaging_dir}/globulon.6)
+    COMMAND sh ${packaging_tests}/man_page_test.sh ${PROJECT_BINARY_DIR}/packaging/globulon.6)
 add_test(NAME man_page_globulon_de
-    COMMAND sh ${packaging_tests}/man_page_test.sh ${packaging_dir}/de/globulon.6)
+    COMMAND sh ${packaging_tests}/man_page_test.sh ${PROJECT_BINARY_DIR}/packaging/de/globulon.6)
 
 set(expected_files ${packaging_tests}/installed-files-solve.txt)
 set(with_window 0)
