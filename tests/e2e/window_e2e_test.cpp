@@ -162,6 +162,22 @@ public:
         return run("xdotool", {"windowfocus", "--sync", id_, "key", name}, environment_).exitCode == 0;
     }
 
+    // Polls the X server until another visible window of the program shows, a popup menu
+    // or a box: keys sent before it is there would reach the dialog instead.
+    bool waitForAnotherWindow(qint64 pid) const
+    {
+        QElapsedTimer waiting;
+        waiting.start();
+        while (waiting.elapsed() < waitMs) {
+            const Result found = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}, environment_);
+            for (const QByteArray& id : found.out.trimmed().split('\n'))
+                if (!id.isEmpty() && QString::fromLatin1(id) != id_)
+                    return true;
+            QThread::msleep(30);
+        }
+        return false;
+    }
+
     bool gone() const
     {
         return run("xdotool", {"search", "--onlyvisible", "--name", "^" + title_ + "$"}, environment_).out.isEmpty();
@@ -346,7 +362,7 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
     // The system menu on a right-click on the dialog's background; its last item opens
     // the about box, whose default button "OK" closes it again.
     ASSERT_TRUE(window.rightClick(QPoint(450, 290)));
-    QThread::msleep(300);
+    ASSERT_TRUE(window.waitForAnotherWindow(program.processId())) << "no system menu";
     ASSERT_TRUE(window.keys({"Up", "Return"}));
     Window about(screen.environment(), "Info über Globulon");
     ASSERT_TRUE(about.found()) << "no about box";
@@ -386,7 +402,7 @@ TEST(WindowEndToEnd, EnglishLocaleGivesTheEnglishWindow)
     ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "");
 
     ASSERT_TRUE(window.rightClick(QPoint(450, 290)));
-    QThread::msleep(300);
+    ASSERT_TRUE(window.waitForAnotherWindow(program.processId())) << "no system menu";
     ASSERT_TRUE(window.keys({"Up", "Return"}));
     Window about(environment, "About Globulon");
     ASSERT_TRUE(about.found()) << "no English about box";
