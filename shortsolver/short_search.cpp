@@ -143,10 +143,7 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
             if (rest < 0 || depth + rest > bound)
                 return false;
             offerThroughEndGame(position, depth);
-            if (stopAtAnswer && bestLength <= depth + rest)
-                return true;
-            bound = std::min(bound, bestLength - 1);
-            return false;
+            return stopAtAnswer && bestLength <= depth + rest;
         }
         if (goal == Goal::pairsAtBound) {
             if (here <= endGameDepth && depth + here < bestLength)
@@ -270,24 +267,6 @@ void ShortSearch::collectPairs(double share)
     nodeCap = options.nodeLimit == 0 ? 0 : nodes + static_cast<std::uint64_t>(options.nodeLimit * share);
     for (bound = pairsBound; !ended && bound < bestLength; ++bound)
         descend(start, 0, 0, -1, estimateAfter(start, A_NUL, 0, 0));
-}
-
-// Depth-first below the best answer; each answer found tightens the bound, and a search
-// through to its end proves the best answer shortest.
-void ShortSearch::improve(double share)
-{
-    goal = Goal::solved;
-    stopAtAnswer = false;
-    ended = false;
-    timeCap = options.seconds * share;
-    nodeCap = options.nodeLimit == 0 ? 0 : nodes + static_cast<std::uint64_t>(options.nodeLimit * share);
-    bound = bestLength - 1;
-    if (bound < lowerBound)
-        return;
-    if (!descend(start, 0, 0, -1, estimateAfter(start, A_NUL, 0, 0)) && !ended) {
-        lowerBound = bestLength;
-        proven = true;
-    }
 }
 
 // Deepening from the lower bound: a bound searched through without an answer raises the

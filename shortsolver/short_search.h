@@ -52,7 +52,6 @@ private:
     void offerThroughMatching(const PackedRows& position, int depth);
     void offerThroughEndGame(const PackedRows& position, int depth);
     void collectPairs(double share);
-    void improve(double share);
     void prove();
     void offer(std::vector<BallOp> moves);
     bool budgetEnded();
