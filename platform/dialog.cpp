@@ -162,11 +162,17 @@ void Dialog::closeEvent(QCloseEvent* event)
 void Dialog::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) == nullptr)
-        systemMenu_->popup(this, event->globalPos());
+        popupSystemMenu(event->globalPos());
     else if (event->reason() == QContextMenuEvent::Keyboard)
         openSystemMenuFromKeyboard();
 }
 
-void Dialog::openSystemMenuFromKeyboard() { systemMenu_->popup(this, mapToGlobal(QPoint(0, 0))); }
+void Dialog::openSystemMenuFromKeyboard() { popupSystemMenu(mapToGlobal(QPoint(0, 0))); }
+
+void Dialog::popupSystemMenu(QPoint globalPosition)
+{
+    onInitMenu(*systemMenu_);
+    systemMenu_->popup(this, globalPosition);
+}
 
 } // namespace platform

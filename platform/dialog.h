@@ -58,6 +58,8 @@ protected:
     virtual void onPaint(QPainter&) {}
     // The close command sends cancel; others do nothing.
     virtual void onSysCommand(unsigned id);
+    // Just before the system menu opens, so that the dialog can enable its items.
+    virtual void onInitMenu(SystemMenu&) {}
 
     void paintEvent(QPaintEvent* event) override;
     void reject() override;
@@ -66,6 +68,7 @@ protected:
 
 private:
     void openSystemMenuFromKeyboard();
+    void popupSystemMenu(QPoint globalPosition);
 
     const DialogTemplate template_;
     std::map<int, QWidget*> items_; // owned by this widget as their parent

@@ -10,12 +10,19 @@ namespace platform {
 
 SystemMenu::SystemMenu(Deliver deliver) : deliver_(std::move(deliver))
 {
-    items_.push_back({SC_CLOSE, QCoreApplication::translate("SystemMenu", "Schließen\tAlt+F4"), false});
+    items_.push_back({SC_CLOSE, QCoreApplication::translate("SystemMenu", "Schließen\tAlt+F4"), false, true});
 }
 
-void SystemMenu::appendSeparator() { items_.push_back({0, {}, true}); }
+void SystemMenu::appendSeparator() { items_.push_back({0, {}, true, true}); }
 
-void SystemMenu::appendItem(unsigned id, const QString& text) { items_.push_back({id, text, false}); }
+void SystemMenu::appendItem(unsigned id, const QString& text) { items_.push_back({id, text, false, true}); }
+
+void SystemMenu::setItemEnabled(unsigned id, bool enabled)
+{
+    for (Item& item : items_)
+        if (!item.separator && item.id == id)
+            item.enabled = enabled;
+}
 
 void SystemMenu::popup(QWidget* owner, QPoint globalPosition)
 {
@@ -23,8 +30,11 @@ void SystemMenu::popup(QWidget* owner, QPoint globalPosition)
     for (const Item& item : items_) {
         if (item.separator)
             menu.addSeparator();
-        else
-            menu.addAction(item.text)->setData(item.id);
+        else {
+            QAction* action = menu.addAction(item.text);
+            action->setData(item.id);
+            action->setEnabled(item.enabled);
+        }
     }
     const QAction* chosen = menu.exec(globalPosition);
     if (chosen)

@@ -21,6 +21,7 @@ public:
         unsigned id = 0; // 0 for a separator
         QString text;
         bool separator = false;
+        bool enabled = true;
     };
 
     using Deliver = std::function<void(unsigned id)>;
@@ -29,6 +30,7 @@ public:
 
     void appendSeparator();
     void appendItem(unsigned id, const QString& text);
+    void setItemEnabled(unsigned id, bool enabled);
     const std::vector<Item>& items() const { return items_; }
 
     // Runs the menu at a global position; the chosen item's command follows its close.

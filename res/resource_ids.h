@@ -32,3 +32,8 @@ inline constexpr int testBallButtonId = 1023;
 
 // System command of the about item; its four lowest bits belong to the system.
 inline constexpr unsigned aboutCommandId = 16;
+// The window menu's commands for the entered ball, clear of the about item's range.
+inline constexpr unsigned pasteConfigurationCommandId = 0x100;
+inline constexpr unsigned copyConfigurationCommandId = 0x110;
+inline constexpr unsigned copySolutionCommandId = 0x120;
+inline constexpr unsigned editBallCommandId = 0x130;

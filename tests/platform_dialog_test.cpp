@@ -7,6 +7,7 @@
 #include "ui_test_support.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -57,6 +58,7 @@ public:
     std::vector<int> commands;
     std::vector<Notification> scrolls;
     std::vector<unsigned> sysCommands;
+    std::function<void(SystemMenu&)> initMenu = [](SystemMenu&) {};
 
 protected:
     bool OnInitDialog() override
@@ -76,6 +78,7 @@ protected:
         sysCommands.push_back(id);
         Dialog::onSysCommand(id);
     }
+    void onInitMenu(SystemMenu& menu) override { initMenu(menu); }
 };
 
 class DialogLayerTest : public ::testing::Test {
@@ -272,6 +275,27 @@ TEST_F(DialogLayerTest, SystemMenuDeliversItsItemsAsSystemCommands)
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.sysCommands.empty(), 2000);
     EXPECT_EQ(dialog.sysCommands, std::vector<unsigned>{16});
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// The dialog sets its items' state just before the menu opens; a disabled item cannot be chosen.
+TEST_F(DialogLayerTest, SystemMenuItemsCanBeDisabledWhenTheMenuOpens)
+{
+    SystemMenu* menu = dialog.systemMenu();
+    menu->appendItem(0x100, "&Erster");
+    menu->appendItem(0x110, "&Zweiter");
+    dialog.initMenu = [](SystemMenu& opening) { opening.setItemEnabled(0x110, false); };
+    std::vector<std::pair<unsigned, bool>> shown;
+    ModalAnswer answer(&dialog, [&](QWidget* popup) {
+        for (QAction* action : popup->actions())
+            if (!action->isSeparator())
+                shown.emplace_back(action->data().toUInt(), action->isEnabled());
+        QTest::keyClick(popup, Qt::Key_Escape);
+    });
+    QTimer::singleShot(0, [&] { QTest::keyClick(&dialog, Qt::Key_F10, Qt::ShiftModifier); });
+    QTRY_COMPARE_WITH_TIMEOUT(answer.answered(), 1, 2000);
+    const std::vector<std::pair<unsigned, bool>> expected{{SC_CLOSE, true}, {0x100, true}, {0x110, false}};
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(dialog.sysCommands.empty());
 }
 
 TEST(MessageBoxTest, PresenterCanBeReplacedAndIsRestored)

@@ -450,6 +450,26 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
         <source>Der eingegebene Ball geht verloren. Neu beginnen?</source>
         <translation>The ball you entered will be lost. Start again?</translation>
     </message>
+    <message>
+        <source>Konfiguration &amp;einfügen	Strg+V</source>
+        <translation>&amp;Paste configuration	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Konfiguration &amp;kopieren	Strg+C</source>
+        <translation>&amp;Copy configuration	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Lösung kopieren</source>
+        <translation>Copy &amp;solution</translation>
+    </message>
+    <message>
+        <source>Ball &amp;bearbeiten	F2</source>
+        <translation>&amp;Edit ball	F2</translation>
+    </message>
+    <message>
+        <source>Konfiguration einfügen</source>
+        <translation>Paste configuration</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -32,6 +32,13 @@ bool MainDialog::OnInitDialog()
     Dialog::OnInitDialog();
 
     if (platform::SystemMenu* menu = systemMenu()) {
+        menu->appendSeparator();
+        menu->appendItem(pasteConfigurationCommandId,
+                         QCoreApplication::translate("MainDialog", "Konfiguration &einfügen\tStrg+V"));
+        menu->appendItem(copyConfigurationCommandId,
+                         QCoreApplication::translate("MainDialog", "Konfiguration &kopieren\tStrg+C"));
+        menu->appendItem(copySolutionCommandId, QCoreApplication::translate("MainDialog", "&Lösung kopieren"));
+        menu->appendItem(editBallCommandId, QCoreApplication::translate("MainDialog", "Ball &bearbeiten\tF2"));
         const std::string about = loadString(aboutMenuStringId);
         if (!about.empty()) {
             menu->appendSeparator();
@@ -83,12 +90,25 @@ void MainDialog::onCommand(int id)
 
 void MainDialog::onSysCommand(unsigned id)
 {
-    if ((id & 0xFFF0) == aboutCommandId) {
+    switch (id & 0xFFF0) {
+    case aboutCommandId: {
         AboutDialog about(this);
         about.doModal();
         return;
     }
-    Dialog::onSysCommand(id);
+    case pasteConfigurationCommandId: onPasteConfiguration(); return;
+    case copyConfigurationCommandId: onCopyConfiguration(); return;
+    case copySolutionCommandId: onCopySolution(); return;
+    case editBallCommandId: onEditBall(); return;
+    default: Dialog::onSysCommand(id); return;
+    }
+}
+
+void MainDialog::onInitMenu(platform::SystemMenu& menu)
+{
+    menu.setItemEnabled(pasteConfigurationCommandId, canEnterCells());
+    menu.setItemEnabled(copySolutionCommandId, uiState.hasSolution());
+    menu.setItemEnabled(editBallCommandId, uiState.mode == DialogMode::playback && uiState.hasSolution());
 }
 
 void MainDialog::onPaint(QPainter& painter)

@@ -32,6 +32,7 @@ protected:
     bool OnInitDialog() override;
     void onPaint(QPainter& painter) override;
     void onSysCommand(unsigned id) override;
+    void onInitMenu(platform::SystemMenu& menu) override;
     // Ending with a ball entered or a solution shown asks first.
     void onCommand(int id) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,11 +53,23 @@ private:
     void onTestBall();
     void lockControls(bool locked);
     void onPictureClick(QPoint point);
+    // Entry mode with its controls free: no search runs.
+    bool canEnterCells() const;
+    // Back to entry mode with these cells, the view and the cursor at their start.
+    void startEntry(const BallCells& cells);
+    void onEditBall();
     // True when nothing would be lost, or the user says "Ja" to losing the ball.
     bool mayLoseBall(const QString& caption, const QString& question);
     void moveCursor(EntryPlace place);
     void onStepForward();
     void onStepBack();
+
+    // The clipboard (main_dialog_clipboard.cpp).
+    void onPasteConfiguration();
+    void onCopyConfiguration();
+    void onCopySolution();
+    // The ball as the user entered it, in either mode.
+    const BallCells& enteredCells() const;
 
     // Solve and playback (main_dialog_playback.cpp).
     void onSolve();

@@ -52,7 +52,7 @@ void MainDialog::paintCell(BallColor color)
 // A click on one of the 16 cells puts the cursor there; anywhere else it changes nothing.
 void MainDialog::onPictureClick(QPoint point)
 {
-    if (uiState.mode != DialogMode::entry || !item(redButtonId)->isEnabled())
+    if (!canEnterCells())
         return;
     if (const std::optional<int> cell = cellMap.cellAt(point))
         moveCursor({*cell / visibleColumnCount, *cell % visibleColumnCount, view.viewOffset});
@@ -120,8 +120,25 @@ void MainDialog::onReset()
     if (!mayLoseBall(QCoreApplication::translate("MainDialog", "Neu beginnen"),
                      QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Neu beginnen?")))
         return;
+    BallCells empty;
+    empty.fill(notEntered);
+    startEntry(empty);
+}
+
+// "Ball bearbeiten": back from playback to the ball as entered, so that one wrong tile
+// costs one correction.
+void MainDialog::onEditBall()
+{
+    if (uiState.mode != DialogMode::playback || !uiState.hasSolution())
+        return;
+    const BallCells entered = uiState.stepStates().front().cells;
+    startEntry(entered);
+}
+
+void MainDialog::startEntry(const BallCells& cells)
+{
     uiState.solution.reset();
-    view.cells.fill(notEntered);
+    view.cells = cells;
     uiState.currentStep = 0;
     view.viewOffset = startViewOffset;
     uiState.cursorColumn = 0;
@@ -133,6 +150,8 @@ void MainDialog::onReset()
     trackbar(viewSliderId)->setPosition(startViewOffset, true);
     repaintNow();
 }
+
+bool MainDialog::canEnterCells() const { return uiState.mode == DialogMode::entry && item(redButtonId)->isEnabled(); }
 
 void MainDialog::onTestBall()
 {

@@ -50,6 +50,18 @@ void MainDialog::keyPressEvent(QKeyEvent* event)
 
 bool MainDialog::onKey(const QKeyEvent& key)
 {
+    if (key.matches(QKeySequence::Paste)) {
+        onPasteConfiguration();
+        return true;
+    }
+    if (key.matches(QKeySequence::Copy)) {
+        onCopyConfiguration();
+        return true;
+    }
+    if (key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier && uiState.mode == DialogMode::playback) {
+        onEditBall();
+        return true;
+    }
     switch (uiState.mode) {
     case DialogMode::entry: return onEntryKey(key);
     case DialogMode::playback: return onPlaybackKey(key);
@@ -63,7 +75,7 @@ bool MainDialog::onEntryKey(const QKeyEvent& key)
     if (!action)
         return false;
     // While the entry controls are locked, so are their keys.
-    if (!item(redButtonId)->isEnabled())
+    if (!canEnterCells())
         return true;
     if (action->paint)
         view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))] = *action->paint;

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window menu's commands for the entered ball: paste, copy, the solution, Ball bearbeiten.
+#include "platform/message_box.h"
+#include "platform/system_menu.h"
+#include "test_support.h"
+#include "ui/picture_colors.h"
+#include "ui_dialog_driver.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+const BallCells testBall = cellsOf("67034512456123126703457067034512");
+const char testBallText[] = "67034512/45612312/67034570/67034512";
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+struct Way {
+    const char* name;
+    std::function<void(DialogDriver&)> paste;
+};
+
+const Way pasteWays[] = {
+    {"Ctrl+V", [](DialogDriver&) { press(Qt::Key_V, Qt::ControlModifier); }},
+    {"the menu item", [](DialogDriver& d) { d.dialog.sendSysCommand(pasteConfigurationCommandId); }},
+};
+
+TEST(ClipboardTest, PasteReplacesTheCellsAndKeepsCursorAndView)
+{
+    for (const Way& way : pasteWays) {
+        SCOPED_TRACE(way.name);
+        DialogDriver driver;
+        driver.clickTimes(stepForwardButtonId, 5);
+        driver.scroll(TB_THUMBPOSITION, 2);
+        setClipboardText(" 67034512 / 456-2312\n67034570,67034512\n");
+        way.paste(driver);
+        BallCells expected = testBall;
+        expected[cellIndex(1, 3)] = notEntered;
+        EXPECT_EQ(driver.dialog.ballView().cells, expected);
+        EXPECT_EQ(driver.dialog.dialogState().cursorRow, 1);
+        EXPECT_EQ(driver.dialog.dialogState().cursorColumn, 1);
+        EXPECT_EQ(driver.dialog.ballView().viewOffset, 2);
+        EXPECT_EQ(driver.cellPixel(0, 0), toQRgb(displayColor(expected[6]))); // view 2: visible 0 is model 6
+    }
+}
+
+TEST(ClipboardTest, ABadPasteSaysWhatIsWrongAndChangesNothing)
+{
+    for (const Way& way : pasteWays) {
+        SCOPED_TRACE(way.name);
+        DialogDriver driver;
+        driver.click(redButtonId);
+        const BallCells before = driver.dialog.ballView().cells;
+        const QImage picture = driver.dialog.picture();
+        setClipboardText("A_TLU.A_TL0.");
+        std::vector<MessageBoxRequest> shown;
+        ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
+            shown.push_back(request);
+            return IDOK;
+        });
+        way.paste(driver);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].caption, QString("Konfiguration einfügen"));
+        EXPECT_TRUE(shown[0].text.startsWith("Ungültiges Zeichen „A“ an Stelle 1 der Zwischenablage.")) << shown[0].text.toStdString();
+        EXPECT_EQ(shown[0].icon, MessageIcon::warning);
+        EXPECT_EQ(shown[0].owner, &driver.dialog);
+        EXPECT_EQ(driver.dialog.ballView().cells, before);
+        driver.dialog.repaintNow();
+        EXPECT_EQ(driver.dialog.picture(), picture);
+    }
+}
+
+TEST(ClipboardTest, CopyGivesTheEnteredBallInEitherMode)
+{
+    DialogDriver driver;
+    driver.enterBall(testBall);
+    setClipboardText("");
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), QString(testBallText));
+
+    driver.click(solveButtonId);
+    driver.clickTimes(stepForwardButtonId, 2); // the picture shows another position now
+    setClipboardText("");
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), QString(testBallText));
+    setClipboardText("");
+    driver.dialog.sendSysCommand(copyConfigurationCommandId);
+    EXPECT_EQ(clipboardText(), QString(testBallText));
+
+    driver.dialog.sendSysCommand(copySolutionCommandId);
+    EXPECT_EQ(clipboardText(), QString::fromStdString(driver.dialog.dialogState().solutionText()));
+    EXPECT_EQ(clipboardText().size(), 6 * driver.dialog.dialogState().stepCount());
+
+    // Pasting in playback does nothing: the solution stays.
+    setClipboardText("01234567012345670123456701234567");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+    EXPECT_EQ(driver.dialog.dialogState().currentStep, 2);
+}
+
+TEST(ClipboardTest, APartlyEnteredBallCopiesWithMarks)
+{
+    DialogDriver driver;
+    driver.click(purpleButtonId); // model column 4 of row 0
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), QString("----3---/--------/--------/--------"));
+}
+
+// The menu items that cannot act are disabled when the menu opens.
+TEST(ClipboardTest, MenuItemsByMode)
+{
+    const auto itemsShown = [](DialogDriver& driver) {
+        std::map<unsigned, bool> enabled;
+        ModalAnswer answer(&driver.dialog, [&](QWidget* popup) {
+            for (QAction* action : popup->actions())
+                if (!action->isSeparator())
+                    enabled[action->data().toUInt()] = action->isEnabled();
+            QTest::keyClick(popup, Qt::Key_Escape);
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), driver.dialog.mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(&driver.dialog, &menuKey);
+        EXPECT_EQ(answer.answered(), 1);
+        return enabled;
+    };
+    DialogDriver driver;
+    std::vector<QString> texts;
+    for (const SystemMenu::Item& item : driver.dialog.systemMenu()->items())
+        texts.push_back(item.text);
+    EXPECT_EQ(texts, (std::vector<QString>{"Schließen\tAlt+F4", "", "Konfiguration &einfügen\tStrg+V",
+                                           "Konfiguration &kopieren\tStrg+C", "&Lösung kopieren",
+                                           "Ball &bearbeiten\tF2", "", "&Info über Globulon..."}));
+
+    std::map<unsigned, bool> entry = itemsShown(driver);
+    EXPECT_TRUE(entry[pasteConfigurationCommandId]);
+    EXPECT_TRUE(entry[copyConfigurationCommandId]);
+    EXPECT_FALSE(entry[copySolutionCommandId]);
+    EXPECT_FALSE(entry[editBallCommandId]);
+
+    driver.enterBall(testBall);
+    driver.click(solveButtonId);
+    std::map<unsigned, bool> playback = itemsShown(driver);
+    EXPECT_FALSE(playback[pasteConfigurationCommandId]);
+    EXPECT_TRUE(playback[copyConfigurationCommandId]);
+    EXPECT_TRUE(playback[copySolutionCommandId]);
+    EXPECT_TRUE(playback[editBallCommandId]);
+}
+
+TEST(EditBallTest, BackToEntryWithTheBallKept)
+{
+    const Way ways[] = {
+        {"F2", [](DialogDriver&) { press(Qt::Key_F2); }},
+        {"the menu item", [](DialogDriver& d) { d.dialog.sendSysCommand(editBallCommandId); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        DialogDriver driver;
+        driver.enterBall(testBall);
+        driver.click(solveButtonId);
+        driver.clickTimes(stepForwardButtonId, 3);
+        way.paste(driver);
+        const DialogState& state = driver.dialog.dialogState();
+        EXPECT_EQ(state.mode, DialogMode::entry);
+        EXPECT_FALSE(state.hasSolution());
+        EXPECT_EQ(state.currentStep, 0);
+        EXPECT_EQ(driver.dialog.ballView().cells, testBall);
+        EXPECT_EQ(driver.dialog.ballView().viewOffset, 4);
+        EXPECT_EQ(driver.sliderValue(), 4);
+        EXPECT_EQ(state.cursorRow, 0);
+        EXPECT_EQ(state.cursorColumn, 0);
+        for (int id : {stepBackButtonId, stepForwardButtonId, solveButtonId, quitButtonId, viewSliderId, redButtonId,
+                       darkBlueButtonId})
+            EXPECT_TRUE(driver.enabled(id)) << id;
+        EXPECT_FALSE(driver.visible(resetButtonId));
+        EXPECT_EQ(driver.cellPixel(0, 0), 0xFF0000u); // the cursor marker
+        EXPECT_EQ(driver.cellPixel(0, 1), toQRgb(displayColor(testBall[5])));
+
+        // One correction, and the ball solves again.
+        press(Qt::Key_4);
+        EXPECT_EQ(driver.dialog.ballView().cells[4], 4);
+    }
+}
+
+TEST(EditBallTest, F2InEntryModeDoesNothing)
+{
+    DialogDriver driver;
+    driver.click(redButtonId);
+    press(Qt::Key_F2);
+    EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
+    EXPECT_EQ(driver.dialog.ballView().cells[4], 2);
+}
+
+} // namespace
