@@ -13,7 +13,8 @@ globulon_test(table_cache_test
     LIBS globulon_shortsolver)
 globulon_test(cli_short_test
     SOURCES cli_short_test.cpp child_process.cpp
-    LIBS globulon_cli)
+    LIBS globulon_cli
+    TIMEOUT 600) # the first case may build the tables, when it runs before short_solver_test
 target_compile_definitions(cli_short_test PRIVATE
     GLOBULON_SOLVE_BIN="$<TARGET_FILE:globulon-solve>"
     GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}")
