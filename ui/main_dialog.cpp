@@ -1,6 +1,7 @@
 #include "ui/main_dialog.h"
 
 #include "platform/color_button.h"
+#include "platform/dialog_units.h"
 #include "platform/static_label.h"
 #include "platform/system_menu.h"
 #include "platform/trackbar.h"
@@ -70,6 +71,15 @@ bool MainDialog::OnInitDialog()
     connect(button(solveButtonId), &QAbstractButton::clicked, this, &MainDialog::onSolve);
     connect(button(testBallButtonId), &QAbstractButton::clicked, this, &MainDialog::onTestBall);
     connect(button(resetButtonId), &QAbstractButton::clicked, this, &MainDialog::onReset);
+
+    // The counts stand below the place of "Reset", in the colour field's columns.
+    const QRect countsPlace = platform::dialogUnitsToPixels(307, 122, 71, 40);
+    EntryCountsView::Columns columns;
+    for (int column = 0; column < 4; ++column)
+        columns.lefts[column] = item(firstColorButtonId + column)->x() - countsPlace.x();
+    columns.width = item(firstColorButtonId)->width();
+    countsView = std::make_unique<EntryCountsView>(this, columns);
+    countsView->setGeometry(countsPlace);
 
     // Keys reach onKey wherever the focus is.
     for (QWidget* child : findChildren<QWidget*>())

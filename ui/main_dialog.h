@@ -5,11 +5,14 @@
 #include "ui/ball_view.h"
 #include "ui/cell_map.h"
 #include "ui/dialog_state.h"
+#include "ui/entry_counts_view.h"
 #include "ui/entry_cursor.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
+
+#include <memory>
 
 // The main dialog: entry of a ball, the solve command and the playback of its solution.
 // Painting belongs to BallView and DialogState, solving to solveConfiguration.
@@ -27,6 +30,7 @@ public:
     const BallView& ballView() const { return view; }
     const DialogState& dialogState() const { return uiState; }
     const QImage& picture() const { return pictureBitmap; }
+    const EntryCountsView& entryCounts() const { return *countsView; }
 
 protected:
     bool OnInitDialog() override;
@@ -61,6 +65,8 @@ private:
     // True when nothing would be lost, or the user says "Ja" to losing the ball.
     bool mayLoseBall(const QString& caption, const QString& question);
     void moveCursor(EntryPlace place);
+    // Repaints after the cells changed in entry mode, the counts included.
+    void showEnteredCells();
     void onStepForward();
     void onStepBack();
 
@@ -81,4 +87,5 @@ private:
     DialogState uiState;
     QImage pictureBitmap;
     CellMap cellMap;
+    std::unique_ptr<EntryCountsView> countsView;
 };

@@ -22,7 +22,7 @@ void MainDialog::onPasteConfiguration()
         return;
     }
     view.cells = *pasted.cells;
-    repaintNow();
+    showEnteredCells();
 }
 
 void MainDialog::onCopyConfiguration() { QGuiApplication::clipboard()->setText(copiedConfiguration(enteredCells())); }

@@ -46,6 +46,12 @@ void MainDialog::onViewSlider(int code, int position)
 void MainDialog::paintCell(BallColor color)
 {
     view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))] = color;
+    showEnteredCells();
+}
+
+void MainDialog::showEnteredCells()
+{
+    countsView->showCounts(view.cells);
     repaintNow();
 }
 
@@ -148,7 +154,7 @@ void MainDialog::startEntry(const BallCells& cells)
     showItem(resetButtonId, false);
     enableItem(viewSliderId, true);
     trackbar(viewSliderId)->setPosition(startViewOffset, true);
-    repaintNow();
+    showEnteredCells();
 }
 
 bool MainDialog::canEnterCells() const { return uiState.mode == DialogMode::entry && item(redButtonId)->isEnabled(); }
@@ -162,11 +168,13 @@ void MainDialog::onTestBall()
     ball.flipHalf(2);
     ball.flipHalf(3);
     view.cells = ball.cells;
-    repaintNow();
+    showEnteredCells();
 }
 
 void MainDialog::lockControls(bool locked)
 {
     for (int id : lockedGroup)
         enableItem(id, !locked);
+    // The counts belong to entry with free controls; their place serves others meanwhile.
+    countsView->setVisible(!locked && uiState.mode == DialogMode::entry);
 }

@@ -77,8 +77,10 @@ bool MainDialog::onEntryKey(const QKeyEvent& key)
     // While the entry controls are locked, so are their keys.
     if (!canEnterCells())
         return true;
-    if (action->paint)
+    if (action->paint) {
         view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))] = *action->paint;
+        countsView->showCounts(view.cells);
+    }
     moveCursor(movedCursor({uiState.cursorRow, uiState.cursorColumn, view.viewOffset}, action->move));
     return true;
 }

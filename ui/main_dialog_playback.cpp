@@ -6,6 +6,7 @@
 #include "platform/trackbar.h"
 #include "res/resource_ids.h"
 #include "solve/solve_configuration.h"
+#include "ui/invalid_ball_details.h"
 
 #include <QCoreApplication>
 
@@ -17,10 +18,14 @@
 void MainDialog::onSolve()
 {
     if (!checkConfiguration(view.cells)) {
-        platform::messageBox(this,
-                             QCoreApplication::translate("MainDialog",
-                                                         "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!"),
-                             QCoreApplication::translate("MainDialog", "Nicht möglich"), platform::MessageIcon::warning);
+        platform::MessageBoxRequest request;
+        request.owner = this;
+        request.text = QCoreApplication::translate("MainDialog",
+                                                   "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!");
+        request.caption = QCoreApplication::translate("MainDialog", "Nicht möglich");
+        request.icon = platform::MessageIcon::warning;
+        request.details = invalidBallDetails(view.cells);
+        platform::messageBox(request);
         return;
     }
     lockControls(true);
