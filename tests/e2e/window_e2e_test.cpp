@@ -157,6 +157,14 @@ public:
         return run("xdotool", QStringList{"key", "--delay", "50"} + names, environment_).exitCode == 0;
     }
 
+    // Keys typed into this window, one after the other.
+    bool type(const QStringList& names)
+    {
+        return run("xdotool", QStringList{"windowfocus", "--sync", id_, "key", "--delay", "30"} + names, environment_)
+                   .exitCode
+            == 0;
+    }
+
     bool key(const QString& name)
     {
         return run("xdotool", {"windowfocus", "--sync", id_, "key", name}, environment_).exitCode == 0;
@@ -380,6 +388,89 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
     ASSERT_TRUE(window.key("Escape"));
     ASSERT_TRUE(program.waitForFinished(waitMs)) << "Escape did not end the program";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+// A ball entered by 32 key presses, a click on a cell, ending asked about and refused, the
+// solve, "Ball bearbeiten" (F2) back to the entered ball, and ending with "Ja".
+TEST(WindowEndToEnd, KeysClicksAndNothingLost)
+{
+    VirtualScreen screen;
+    ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
+    QProcess program;
+    program.setProcessEnvironment(screen.environment());
+    program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
+    ASSERT_TRUE(program.waitForStarted(waitMs));
+    Window window(screen.environment(), "Globulon");
+    ASSERT_TRUE(window.found()) << "no window titled Globulon";
+    BallCells cells{};
+    for (int i = 0; i < cellCount; ++i)
+        cells[i] = scrambled[i] - '0';
+    BallCells empty;
+    empty.fill(notEntered);
+    ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "");
+
+    // The half in view (columns 4 to 7) row by row, then the other half, as the view turns.
+    QStringList keys;
+    for (int firstColumn : {4, 0})
+        for (int row = 0; row < rowCount; ++row)
+            for (int column = firstColumn; column < firstColumn + 4; ++column)
+                keys << QString::number(cells[cellIndex(row, column)]);
+    ASSERT_TRUE(window.type(keys.mid(0, 16)));
+    BallCells half = empty;
+    for (int row = 0; row < rowCount; ++row)
+        for (int column = 4; column < 8; ++column)
+            half[cellIndex(row, column)] = cells[cellIndex(row, column)];
+    ASSERT_EQ(waitFor(window, {half, 0, QPoint(0, 0)}), "") << "after 16 keys the view turns";
+    ASSERT_TRUE(window.type(keys.mid(16)));
+    ASSERT_EQ(waitFor(window, {cells, 4, QPoint(0, 0)}), "") << "after 32 keys";
+
+    const SeedPoint cell = BallView::cellSeeds[2 * 4 + 1];
+    ASSERT_TRUE(window.click({QPoint(pictureX + cell.x + 5, pictureY + cell.y + 5)}));
+    ASSERT_EQ(waitFor(window, {cells, 4, QPoint(2, 1)}), "") << "a click on row 2, column 1";
+
+    // Escape asks; Return answers "Nein", the preselected button, and the ball stays.
+    ASSERT_TRUE(window.key("Escape"));
+    Window question(screen.environment(), "Globulon beenden");
+    ASSERT_TRUE(question.found()) << "Escape did not ask";
+    ASSERT_TRUE(question.key("Return"));
+    ASSERT_EQ(waitFor(window, {cells, 4, QPoint(2, 1)}), "") << "after Nein";
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    const SolutionPlayback solution = solveConfiguration(cells);
+    ASSERT_GT(solution.stepCount, 0);
+    ASSERT_TRUE(window.click({centreOf(solveButtonId)}));
+    const int firstView = solution.stepViewOffsets[0] != noViewOffset ? solution.stepViewOffsets[0] : 4;
+    ASSERT_EQ(waitFor(window, {cells, firstView, std::nullopt, parseOp(solution.solutionText, 0)}), "") << "playback";
+    ASSERT_TRUE(window.click({centreOf(stepForwardButtonId)}));
+    ASSERT_TRUE(window.key("F2"));
+    ASSERT_EQ(waitFor(window, {cells, 4, QPoint(0, 0)}), "") << "Ball bearbeiten";
+
+    ASSERT_TRUE(window.key("Escape"));
+    Window again(screen.environment(), "Globulon beenden");
+    ASSERT_TRUE(again.found()) << "Escape did not ask";
+    ASSERT_TRUE(again.key("alt+j"));
+    ASSERT_TRUE(program.waitForFinished(waitMs)) << "Ja did not end the program";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+// With nothing entered, Escape ends at once, without a question.
+TEST(WindowEndToEnd, EscapeOnAnEmptyBallEndsAtOnce)
+{
+    VirtualScreen screen;
+    ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
+    QProcess program;
+    program.setProcessEnvironment(screen.environment());
+    program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
+    ASSERT_TRUE(program.waitForStarted(waitMs));
+    Window window(screen.environment(), "Globulon");
+    ASSERT_TRUE(window.found()) << "no window titled Globulon";
+    BallCells empty;
+    empty.fill(notEntered);
+    ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "");
+    ASSERT_TRUE(window.key("Escape"));
+    ASSERT_TRUE(program.waitForFinished(waitMs)) << "Escape did not end the program";
     EXPECT_EQ(program.exitCode(), 0);
 }
 
