@@ -31,10 +31,13 @@ endif()
 
 # End to end through a real X server: Xvfb, xdotool and ImageMagick's import.
 if(TARGET globulon)
+    add_executable(e2e_clipboard_tool e2e/clipboard_tool.cpp)
+    target_link_libraries(e2e_clipboard_tool PRIVATE Qt6::Gui)
     add_executable(window_e2e_test e2e/window_e2e_test.cpp)
     target_link_libraries(window_e2e_test PRIVATE globulon_ui GTest::gtest)
-    target_compile_definitions(window_e2e_test PRIVATE GLOBULON_WINDOW_BIN="$<TARGET_FILE:globulon>")
-    add_dependencies(window_e2e_test globulon)
+    target_compile_definitions(window_e2e_test PRIVATE GLOBULON_WINDOW_BIN="$<TARGET_FILE:globulon>"
+        GLOBULON_CLIPBOARD_TOOL="$<TARGET_FILE:e2e_clipboard_tool>")
+    add_dependencies(window_e2e_test globulon e2e_clipboard_tool)
     add_test(NAME window_e2e COMMAND window_e2e_test)
     globulon_timeout(timeout 300)
     set_tests_properties(window_e2e PROPERTIES LABELS "window;e2e" TIMEOUT ${timeout}

@@ -455,6 +455,93 @@ TEST(WindowEndToEnd, KeysClicksAndNothingLost)
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+// Owns the X clipboard with a text while it lives.
+class ClipboardText {
+public:
+    ClipboardText(const QProcessEnvironment& environment, const QString& text)
+    {
+        tool_.setProcessEnvironment(environment);
+        tool_.start(QStringLiteral(GLOBULON_CLIPBOARD_TOOL), {"set", text});
+        QElapsedTimer timer;
+        timer.start();
+        while (!ready_ && timer.elapsed() < waitMs && tool_.waitForReadyRead(200))
+            ready_ = tool_.readAllStandardOutput().contains("ready");
+    }
+    ~ClipboardText()
+    {
+        tool_.closeWriteChannel();
+        if (!tool_.waitForFinished(5000)) {
+            tool_.kill();
+            tool_.waitForFinished();
+        }
+    }
+    bool ready() const { return ready_; }
+
+private:
+    QProcess tool_;
+    bool ready_ = false;
+};
+
+// A text that is no configuration gets a box and changes nothing; a configuration pasted
+// with Ctrl+V solves to the same steps as solveConfiguration gives for it.
+TEST(WindowEndToEnd, PasteThenSolve)
+{
+    VirtualScreen screen;
+    ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
+    QProcess program;
+    program.setProcessEnvironment(screen.environment());
+    program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
+    ASSERT_TRUE(program.waitForStarted(waitMs));
+    Window window(screen.environment(), "Globulon");
+    ASSERT_TRUE(window.found()) << "no window titled Globulon";
+    BallCells empty;
+    empty.fill(notEntered);
+    ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "");
+
+    {
+        ClipboardText bad(screen.environment(), "A_TLU.A_TL0.");
+        ASSERT_TRUE(bad.ready());
+        ASSERT_TRUE(window.key("ctrl+v"));
+        Window box(screen.environment(), "Konfiguration einfügen");
+        ASSERT_TRUE(box.found()) << "a bad paste did not say so";
+        ASSERT_TRUE(box.key("Return"));
+        ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "") << "a bad paste changed the ball";
+    }
+
+    BallCells cells{};
+    for (int i = 0; i < cellCount; ++i)
+        cells[i] = scrambled[i] - '0';
+    {
+        ClipboardText good(screen.environment(), QString("%1/%2/%3/%4")
+                                                     .arg(QString(scrambled).mid(0, 8), QString(scrambled).mid(8, 8),
+                                                          QString(scrambled).mid(16, 8), QString(scrambled).mid(24, 8)));
+        ASSERT_TRUE(good.ready());
+        ASSERT_TRUE(window.key("ctrl+v"));
+        ASSERT_EQ(waitFor(window, {cells, 4, QPoint(0, 0)}), "") << "after the paste";
+    }
+
+    const SolutionPlayback solution = solveConfiguration(cells);
+    ASSERT_TRUE(window.click({centreOf(solveButtonId)}));
+    int view = 4;
+    for (int step = 0; step <= solution.stepCount; ++step) {
+        SCOPED_TRACE(step);
+        if (step > 0) {
+            ASSERT_TRUE(window.click({centreOf(stepForwardButtonId)}));
+        }
+        if (step < solution.stepCount && solution.stepViewOffsets[step] != noViewOffset)
+            view = solution.stepViewOffsets[step];
+        const BallOp next = step < solution.stepCount ? parseOp(solution.solutionText, step) : A_NUL;
+        ASSERT_EQ(waitFor(window, {solution.stepStates[step].cells, view, std::nullopt, next}), "");
+    }
+
+    ASSERT_TRUE(window.key("Escape"));
+    Window question(screen.environment(), "Globulon beenden");
+    ASSERT_TRUE(question.found()) << "Escape did not ask";
+    ASSERT_TRUE(question.key("alt+j"));
+    ASSERT_TRUE(program.waitForFinished(waitMs));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
 // With nothing entered, Escape ends at once, without a question.
 TEST(WindowEndToEnd, EscapeOnAnEmptyBallEndsAtOnce)
 {
