@@ -110,11 +110,17 @@ void Dialog::showItem(int id, bool show)
         widget->setHidden(!show);
 }
 
-void Dialog::setButtonImage(int id, const QImage& image)
+void Dialog::setButtonImage(int id, const QImage& image, const QImage& doubleDensity)
 {
     if (QAbstractButton* target = button(id)) {
+        QIcon icon(QPixmap::fromImage(image));
+        if (!doubleDensity.isNull()) {
+            QPixmap fine = QPixmap::fromImage(doubleDensity);
+            fine.setDevicePixelRatio(2);
+            icon.addPixmap(fine);
+        }
         target->setText(QString());
-        target->setIcon(QIcon(QPixmap::fromImage(image)));
+        target->setIcon(icon);
         target->setIconSize(image.size());
     }
 }

@@ -42,7 +42,8 @@ public:
     Trackbar* trackbar(int id) const;
     void enableItem(int id, bool enable);
     void showItem(int id, bool show);
-    void setButtonImage(int id, const QImage& image);
+    // doubleDensity: the same image at twice the pixels, shown on screens that scale by more than 1.
+    void setButtonImage(int id, const QImage& image, const QImage& doubleDensity = {});
     // Invalidates, erases and repaints one control's area before returning.
     void redrawItemNow(int id);
     // Paints the whole client area, onPaint included, before returning.

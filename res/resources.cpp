@@ -3,6 +3,7 @@
 #include "res/resource_ids.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 
 namespace {
@@ -37,12 +38,21 @@ std::string loadString(int id)
     return {};
 }
 
-QImage loadBitmap(int id)
+QImage loadBitmap(int id, int scale)
 {
     initArtwork();
-    for (const BitmapEntry& entry : bitmaps)
-        if (entry.id == id)
-            return QImage(QString::fromLatin1(entry.path)).convertToFormat(QImage::Format_RGB32);
+    for (const BitmapEntry& entry : bitmaps) {
+        if (entry.id != id)
+            continue;
+        QString path = QString::fromLatin1(entry.path);
+        if (scale == 2 && QFile::exists(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"))))
+            path.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+        else
+            scale = 1;
+        QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        return image;
+    }
     return {};
 }
 

@@ -57,7 +57,12 @@ public:
         }
     }
 
-    QRgb pixel(SeedPoint point) const { return dialog.picture().pixel(point.x, point.y) & 0xFFFFFF; }
+    // At a seed, scaled like the picture on a screen of twice the density.
+    QRgb pixel(SeedPoint point) const
+    {
+        const int scale = dialog.picture().devicePixelRatio() > 1.0 ? 2 : 1;
+        return dialog.picture().pixel(point.x * scale, point.y * scale) & 0xFFFFFF;
+    }
     // As the slider notifies the dialog.
     void scroll(int code, int position) { emit dialog.trackbar(viewSliderId)->notified(code, position); }
     QRgb cellPixel(int row, int column) const { return pixel(BallView::cellSeeds[row * visibleColumnCount + column]); }

@@ -24,6 +24,14 @@ if(TARGET globulon_ui)
     globulon_window_test(ui_play_test
         SOURCES ui_flip_mark_test.cpp ui_playback_texts_test.cpp ui_search_runner_test.cpp
         LIBS globulon_ui)
+    # The window on screens that scale by 2 and by 1.5.
+    foreach(factor 2 1.5)
+        string(REPLACE "." "_" suffix ${factor})
+        globulon_window_test(ui_density_${suffix}_test
+            SOURCES ui_density_test.cpp
+            LIBS globulon_ui)
+        target_compile_definitions(ui_density_${suffix}_test PRIVATE GLOBULON_SCALE_FACTOR="${factor}")
+    endforeach()
     target_compile_definitions(ui_play_test PRIVATE
         GLOBULON_BALL_PICTURE="${PROJECT_SOURCE_DIR}/res/ball_picture.png"
         GLOBULON_BALL_PICTURE_2X="${PROJECT_SOURCE_DIR}/res/ball_picture@2x.png")

@@ -18,26 +18,46 @@ void BallView::paintCells(QImage& picture) const
             fillCell(picture, row, column, displayColor(cells[cellIndex(row, modelColumn(column))]));
 }
 
+namespace {
+
+// The picture of a screen that scales by 2 has twice the pixels: the same regions, with the
+// seeds and the cursor scaled.
+int scaleOf(const QImage& picture)
+{
+    return picture.devicePixelRatio() > 1.0 ? 2 : 1;
+}
+
+void fillFrom(QImage& picture, SeedPoint seed, QRgb color)
+{
+    const int scale = scaleOf(picture);
+    platform::boundaryFill(picture, seed.x * scale, seed.y * scale, boundaryBlack, color);
+}
+
+} // namespace
+
 void BallView::fillCell(QImage& picture, int row, int column, Rgb color)
 {
-    const SeedPoint seed = cellSeeds[row * visibleColumnCount + column];
-    platform::boundaryFill(picture, seed.x, seed.y, boundaryBlack, toQRgb(color));
+    fillFrom(picture, cellSeeds[row * visibleColumnCount + column], toQRgb(color));
 }
 
 void BallView::paintCursor(QImage& picture, int row, int column)
 {
+    const int scale = scaleOf(picture);
     const SeedPoint seed = cellSeeds[row * visibleColumnCount + column];
-    platform::drawEllipse(picture, seed.x - cursorRadius, seed.y - cursorRadius, seed.x + cursorRadius,
-                          seed.y + cursorRadius, cursorFillColor, platform::EllipsePen{cursorRingColor, cursorRingWidth});
+    const int x = seed.x * scale;
+    const int y = seed.y * scale;
+    const int radius = cursorRadius * scale;
+    platform::drawEllipse(picture, x - radius, y - radius, x + radius, y + radius, cursorFillColor,
+                          platform::EllipsePen{cursorRingColor, cursorRingWidth * scale});
 }
 
 void BallView::paintArrows(QImage& picture, int first, int second)
 {
     for (const SeedPoint& seed : arrowSeeds)
-        platform::boundaryFill(picture, seed.x, seed.y, boundaryBlack, hiddenArrowColor);
+        fillFrom(picture, seed, hiddenArrowColor);
     if (first < 0 || first >= arrowCount)
         return;
-    platform::boundaryFill(picture, arrowSeeds[first].x, arrowSeeds[first].y, boundaryBlack, shownArrowColor);
+    fillFrom(picture, arrowSeeds[first], shownArrowColor);
     if (second >= 0 && second < arrowCount)
-        platform::boundaryFill(picture, arrowSeeds[second].x, arrowSeeds[second].y, boundaryBlack, shownArrowColor);
+        fillFrom(picture, arrowSeeds[second], shownArrowColor);
 }

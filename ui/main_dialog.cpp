@@ -18,6 +18,11 @@
 
 namespace {
 
+int pictureScale(qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1.0 ? 2 : 1;
+}
+
 constexpr int iconSize = 32; // the system's standard icon size
 const QColor busyRed(255, 0, 0);
 const QColor busyTextWhite(255, 255, 255);
@@ -53,10 +58,10 @@ bool MainDialog::OnInitDialog()
     slider->setPosition(4, true);
     connect(slider, &platform::Trackbar::notified, this, &MainDialog::onViewSlider);
 
-    pictureBitmap = loadBitmap(ballPictureBitmapId);
-    cellMap = CellMap(pictureBitmap);
-    setButtonImage(stepBackButtonId, loadBitmap(leftArrowBitmapId));
-    setButtonImage(stepForwardButtonId, loadBitmap(rightArrowBitmapId));
+    pictureBitmap = loadBitmap(ballPictureBitmapId, pictureScale(devicePixelRatioF()));
+    cellMap = CellMap(loadBitmap(ballPictureBitmapId)); // clicks come in the picture's own units
+    setButtonImage(stepBackButtonId, loadBitmap(leftArrowBitmapId), loadBitmap(leftArrowBitmapId, 2));
+    setButtonImage(stepForwardButtonId, loadBitmap(rightArrowBitmapId), loadBitmap(rightArrowBitmapId, 2));
 
     for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
         const BallColor color = colorOfButton(id);
@@ -128,7 +133,14 @@ void MainDialog::onPaint(QPainter& painter)
         painter.drawPixmap((width() - iconSize + 1) / 2, (height() - iconSize + 1) / 2, icon.pixmap(iconSize, iconSize));
         return;
     }
+    // The picture at the screen's density: twice the pixels on a screen that scales at all
+    // (reloaded when the window moves to another screen); each repaint fills every region.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (pictureBitmap.devicePixelRatio() != pictureScale(ratio))
+        pictureBitmap = loadBitmap(ballPictureBitmapId, pictureScale(ratio));
     // The layer has painted the dialog itself already; the picture goes on top.
     uiState.paintPicture(pictureBitmap);
+    // Between 1 and 2 (1.5, say) the finer picture is scaled down smoothly, keeping the lines even.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != pictureBitmap.devicePixelRatio());
     painter.drawImage(pictureOrigin, pictureBitmap);
 }

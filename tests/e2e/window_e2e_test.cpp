@@ -78,10 +78,12 @@ QRect rectOf(int controlId)
 // One X server of our own, on a display number it picks itself.
 class VirtualScreen {
 public:
-    VirtualScreen()
+    // scale: Qt scales the window by this much (QT_SCALE_FACTOR), on a screen large enough.
+    explicit VirtualScreen(int scale = 1)
     {
         server_.setProgram(QStringLiteral("Xvfb"));
-        server_.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        const QString size = QStringLiteral("%1x%2x24").arg(1024 * scale).arg(768 * scale);
+        server_.setArguments({"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
         server_.start();
         if (!server_.waitForStarted(waitMs))
             return;
@@ -104,6 +106,8 @@ public:
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment_.remove(name);
         environment_.insert("LANG", "C.UTF-8");
+        if (scale != 1)
+            environment_.insert("QT_SCALE_FACTOR", QString::number(scale));
     }
 
     ~VirtualScreen()
@@ -124,10 +128,12 @@ private:
     QProcessEnvironment environment_;
 };
 
-// The program's window, found by its title, with clicks and screenshots.
+// The program's window, found by its title, with clicks and screenshots. Clicks are
+// given in the window's own units and land at the screen's pixels, scale times as many.
 class Window {
 public:
-    Window(const QProcessEnvironment& environment, const QString& title) : environment_(environment), title_(title)
+    Window(const QProcessEnvironment& environment, const QString& title, int scale = 1)
+        : environment_(environment), title_(title), scale_(scale)
     {
         const Result found = run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, environment_);
         id_ = QString::fromLatin1(found.out.trimmed().split('\n').value(0));
@@ -140,15 +146,16 @@ public:
     {
         QStringList arguments;
         for (const QPoint& point : points)
-            arguments << "mousemove" << "--window" << id_ << QString::number(point.x()) << QString::number(point.y())
+            arguments << "mousemove" << "--window" << id_ << QString::number(point.x() * scale_)
+                      << QString::number(point.y() * scale_)
                       << "click" << "1" << "sleep" << "0.01";
         return run("xdotool", arguments, environment_).exitCode == 0;
     }
 
     bool rightClick(QPoint point)
     {
-        return run("xdotool", {"mousemove", "--window", id_, QString::number(point.x()), QString::number(point.y()),
-                               "click", "3"}, environment_).exitCode == 0;
+        return run("xdotool", {"mousemove", "--window", id_, QString::number(point.x() * scale_),
+                               QString::number(point.y() * scale_), "click", "3"}, environment_).exitCode == 0;
     }
 
     // Keys to the focused window, which may be a popup of this one.
@@ -191,21 +198,28 @@ public:
         return run("xdotool", {"search", "--onlyvisible", "--name", "^" + title_ + "$"}, environment_).out.isEmpty();
     }
 
+    // In the screen's pixels; its device pixel ratio says how many per unit of the window.
     QImage screenshot() const
     {
         const Result shot = run("import", {"-window", id_, "png:-"}, environment_);
-        return QImage::fromData(shot.out, "PNG").convertToFormat(QImage::Format_RGB32);
+        QImage image = QImage::fromData(shot.out, "PNG").convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale_);
+        return image;
     }
 
 private:
     QProcessEnvironment environment_;
     QString title_;
+    int scale_;
     QString id_;
 };
 
+// The picture's pixel at a seed: at twice the density the picture has twice the pixels,
+// and the seed's scaled pixel lies in its region.
 QRgb pictureAt(const QImage& shot, SeedPoint point)
 {
-    return shot.pixel(pictureX + point.x, pictureY + point.y) & 0xFFFFFF;
+    const int scale = static_cast<int>(shot.devicePixelRatio());
+    return shot.pixel(scale * (pictureX + point.x), scale * (pictureY + point.y)) & 0xFFFFFF;
 }
 
 // What the picture must show: the visible cells of a position under a view, the
@@ -277,9 +291,13 @@ QPoint colorButtonFor(BallColor code)
     return {};
 }
 
-TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
+// Once as it comes, once on a screen that Qt scales by 2 (QT_SCALE_FACTOR).
+class WindowEndToEndAtScale : public ::testing::TestWithParam<int> {};
+
+TEST_P(WindowEndToEndAtScale, EnterSolveStepThroughResetAndQuit)
 {
-    VirtualScreen screen;
+    const int scale = GetParam();
+    VirtualScreen screen(scale);
     ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
 
     QProcess program;
@@ -287,7 +305,7 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
     program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
     ASSERT_TRUE(program.waitForStarted(waitMs));
 
-    Window window(screen.environment(), "Globulon");
+    Window window(screen.environment(), "Globulon", scale);
     ASSERT_TRUE(window.found()) << "no window titled Globulon";
 
     BallCells cells{};
@@ -317,7 +335,8 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
         QImage shot;
         ASSERT_EQ(waitFor(window, {entered, offset, QPoint(3, 3)}, &shot), "") << "entering at view " << offset;
         if (offset == 4) {
-            saveShot(shot, "entry.png");
+            if (scale == 1)
+                saveShot(shot, "entry.png");
             const QRect slider = rectOf(viewSliderId);
             const QPoint leftEnd(slider.left() + 6, slider.center().y());
             ASSERT_TRUE(window.click({leftEnd, leftEnd, leftEnd, leftEnd}));
@@ -346,9 +365,10 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
         const BallOp next = step < solution.stepCount ? parseOp(solution.solutionText, step) : A_NUL;
         ASSERT_EQ(waitFor(window, {solution.stepStates[step].cells, view, std::nullopt, next}, &shot), "");
         if (step == 0)
-            saveShot(shot, "after-solve.png");
+            saveShot(shot, scale == 1 ? "after-solve.png" : "after-solve-2x.png");
         if (step == solution.stepCount) {
-            saveShot(shot, "solved.png");
+            if (scale == 1)
+                saveShot(shot, "solved.png");
             // Solved: each visible column shows one colour from top to bottom.
             for (int column = 0; column < visibleColumnCount; ++column) {
                 for (int row = 1; row < rowCount; ++row) {
@@ -372,11 +392,13 @@ TEST(WindowEndToEnd, EnterSolveStepThroughResetAndQuit)
     ASSERT_TRUE(window.rightClick(QPoint(450, 290)));
     ASSERT_TRUE(window.waitForAnotherWindow(program.processId())) << "no system menu";
     ASSERT_TRUE(window.keys({"Up", "Return"}));
-    Window about(screen.environment(), "Info über Globulon");
+    Window about(screen.environment(), "Info über Globulon", scale);
     ASSERT_TRUE(about.found()) << "no about box";
     const QImage aboutShot = about.screenshot();
-    saveShot(aboutShot, "about.png");
-    EXPECT_EQ(aboutShot.size(), QSize(platform::dialogUnitsToPixelsX(330), platform::dialogUnitsToPixelsY(109)));
+    if (scale == 1)
+        saveShot(aboutShot, "about.png");
+    EXPECT_EQ(aboutShot.size(),
+              QSize(platform::dialogUnitsToPixelsX(330), platform::dialogUnitsToPixelsY(109)) * scale);
     ASSERT_TRUE(about.key("Return"));
     QElapsedTimer closing;
     closing.start();
@@ -560,6 +582,9 @@ TEST(WindowEndToEnd, EscapeOnAnEmptyBallEndsAtOnce)
     ASSERT_TRUE(program.waitForFinished(waitMs)) << "Escape did not end the program";
     EXPECT_EQ(program.exitCode(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, WindowEndToEndAtScale, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 1 ? "Plain" : "Double"; });
 
 // An English-speaking user gets the English window: its about box is "About Globulon".
 TEST(WindowEndToEnd, EnglishLocaleGivesTheEnglishWindow)
