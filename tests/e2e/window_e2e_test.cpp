@@ -413,24 +413,47 @@ TEST_P(WindowEndToEndAtScale, EnterSolveStepThroughResetAndQuit)
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+// The program started on its own screen, its window found and showing the empty ball.
+class StartedWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
+        program.setProcessEnvironment(screen.environment());
+        program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
+        ASSERT_TRUE(program.waitForStarted(waitMs));
+        window.emplace(screen.environment(), "Globulon");
+        ASSERT_TRUE(window->found()) << "no window titled Globulon";
+        empty.fill(notEntered);
+        for (int i = 0; i < cellCount; ++i)
+            cells[i] = scrambled[i] - '0';
+        ASSERT_EQ(waitFor(*window, {empty, 4, QPoint(0, 0)}), "");
+    }
+
+    // Answers the question before ending with "Ja" and waits for the end.
+    void endWithJa()
+    {
+        ASSERT_TRUE(window->key("Escape"));
+        Window question(screen.environment(), "Globulon beenden");
+        ASSERT_TRUE(question.found()) << "Escape did not ask";
+        ASSERT_TRUE(question.key("alt+j"));
+        ASSERT_TRUE(program.waitForFinished(waitMs)) << "Ja did not end the program";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    VirtualScreen screen;
+    QProcess program;
+    std::optional<Window> window;
+    BallCells empty;
+    BallCells cells{};
+};
+
 // A ball entered by 32 key presses, a click on a cell, ending asked about and refused, the
 // solve, "Ball bearbeiten" (F2) back to the entered ball, and ending with "Ja".
-TEST(WindowEndToEnd, KeysClicksAndNothingLost)
+TEST_F(StartedWindow, KeysClicksAndNothingLost)
 {
-    VirtualScreen screen;
-    ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
-    QProcess program;
-    program.setProcessEnvironment(screen.environment());
-    program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
-    ASSERT_TRUE(program.waitForStarted(waitMs));
-    Window window(screen.environment(), "Globulon");
-    ASSERT_TRUE(window.found()) << "no window titled Globulon";
-    BallCells cells{};
-    for (int i = 0; i < cellCount; ++i)
-        cells[i] = scrambled[i] - '0';
-    BallCells empty;
-    empty.fill(notEntered);
-    ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "");
+    Window& window = *this->window;
 
     // The half in view (columns 4 to 7) row by row, then the other half, as the view turns.
     QStringList keys;
@@ -468,13 +491,7 @@ TEST(WindowEndToEnd, KeysClicksAndNothingLost)
     ASSERT_TRUE(window.key("F2"));
     ASSERT_EQ(waitFor(window, {cells, 4, QPoint(0, 0)}), "") << "Ball bearbeiten";
 
-    ASSERT_TRUE(window.key("Escape"));
-    Window again(screen.environment(), "Globulon beenden");
-    ASSERT_TRUE(again.found()) << "Escape did not ask";
-    ASSERT_TRUE(again.key("alt+j"));
-    ASSERT_TRUE(program.waitForFinished(waitMs)) << "Ja did not end the program";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    endWithJa();
 }
 
 // Owns the X clipboard with a text while it lives.
@@ -506,19 +523,9 @@ private:
 
 // A text that is no configuration gets a box and changes nothing; a configuration pasted
 // with Ctrl+V solves to the same steps as solveConfiguration gives for it.
-TEST(WindowEndToEnd, PasteThenSolve)
+TEST_F(StartedWindow, PasteThenSolve)
 {
-    VirtualScreen screen;
-    ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
-    QProcess program;
-    program.setProcessEnvironment(screen.environment());
-    program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
-    ASSERT_TRUE(program.waitForStarted(waitMs));
-    Window window(screen.environment(), "Globulon");
-    ASSERT_TRUE(window.found()) << "no window titled Globulon";
-    BallCells empty;
-    empty.fill(notEntered);
-    ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "");
+    Window& window = *this->window;
 
     {
         ClipboardText bad(screen.environment(), "A_TLU.A_TL0.");
@@ -530,9 +537,6 @@ TEST(WindowEndToEnd, PasteThenSolve)
         ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "") << "a bad paste changed the ball";
     }
 
-    BallCells cells{};
-    for (int i = 0; i < cellCount; ++i)
-        cells[i] = scrambled[i] - '0';
     {
         ClipboardText good(screen.environment(), QString("%1/%2/%3/%4")
                                                      .arg(QString(scrambled).mid(0, 8), QString(scrambled).mid(8, 8),
@@ -556,29 +560,13 @@ TEST(WindowEndToEnd, PasteThenSolve)
         ASSERT_EQ(waitFor(window, {solution.stepStates[step].cells, view, std::nullopt, next}), "");
     }
 
-    ASSERT_TRUE(window.key("Escape"));
-    Window question(screen.environment(), "Globulon beenden");
-    ASSERT_TRUE(question.found()) << "Escape did not ask";
-    ASSERT_TRUE(question.key("alt+j"));
-    ASSERT_TRUE(program.waitForFinished(waitMs));
-    EXPECT_EQ(program.exitCode(), 0);
+    endWithJa();
 }
 
 // With nothing entered, Escape ends at once, without a question.
-TEST(WindowEndToEnd, EscapeOnAnEmptyBallEndsAtOnce)
+TEST_F(StartedWindow, EscapeOnAnEmptyBallEndsAtOnce)
 {
-    VirtualScreen screen;
-    ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
-    QProcess program;
-    program.setProcessEnvironment(screen.environment());
-    program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
-    ASSERT_TRUE(program.waitForStarted(waitMs));
-    Window window(screen.environment(), "Globulon");
-    ASSERT_TRUE(window.found()) << "no window titled Globulon";
-    BallCells empty;
-    empty.fill(notEntered);
-    ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "");
-    ASSERT_TRUE(window.key("Escape"));
+    ASSERT_TRUE(window->key("Escape"));
     ASSERT_TRUE(program.waitForFinished(waitMs)) << "Escape did not end the program";
     EXPECT_EQ(program.exitCode(), 0);
 }
