@@ -61,7 +61,7 @@ int Application::run(int argc, char** argv)
     const UserLanguage language;
 
     if (!InitInstance())
-        return 0;
+        return exitStatus_;
     return QApplication::exec();
 }
 

@@ -20,6 +20,11 @@ public:
 
 protected:
     virtual bool InitInstance() { return true; }
+    // The status run() returns when InitInstance returns false; 0 unless set.
+    void setExitStatus(int status) { exitStatus_ = status; }
+
+private:
+    int exitStatus_ = 0;
 };
 
 } // namespace platform

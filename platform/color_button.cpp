@@ -15,6 +15,17 @@ void ColorButton::setFaceColor(const QColor& color)
     setPalette(colors);
 }
 
+QColor ColorButton::shownFace() const
+{
+    const QColor face = faceColor();
+    if (isEnabled())
+        return face;
+    // Disabled: faded two thirds of the way towards the dialog's grey.
+    const QColor grey = palette().color(QPalette::Window);
+    return QColor((face.red() + 2 * grey.red()) / 3, (face.green() + 2 * grey.green()) / 3,
+                  (face.blue() + 2 * grey.blue()) / 3);
+}
+
 void ColorButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -34,13 +45,14 @@ void ColorButton::paintEvent(QPaintEvent*)
     frame(outer, palette().color(QPalette::Dark), palette().color(QPalette::Light));
 
     const QRect face = outer.adjusted(line, line, -line, -line);
-    painter.fillRect(face, faceColor());
+    painter.fillRect(face, shownFace());
     if (isDown())
         frame(face, palette().color(QPalette::Shadow), palette().color(QPalette::Shadow));
     if (hasFocus()) {
-        QPen focusPen(palette().color(QPalette::WindowText), line, Qt::DotLine);
-        painter.setPen(focusPen);
-        painter.drawRect(face.adjusted(line, line, -2 * line, -2 * line));
+        // Black outside, white inside: one of the two stands out on every colour.
+        const QRect outerRing = face.adjusted(line, line, -line, -line);
+        frame(outerRing, Qt::black, Qt::black);
+        frame(outerRing.adjusted(line, line, -line, -line), Qt::white, Qt::white);
     }
 }
 

@@ -5,7 +5,8 @@
 namespace platform {
 
 // An owner-drawn button: a plain face in its palette's button colour, inside a static
-// edge; it never shows its text.
+// edge; it never shows its text. Disabled, the face fades towards grey; the focus ring
+// has two tones, so that it shows on every colour.
 class ColorButton : public QAbstractButton {
     Q_OBJECT
 
@@ -14,6 +15,8 @@ public:
 
     void setFaceColor(const QColor& color);
     QColor faceColor() const { return palette().color(QPalette::Button); }
+    // The face as painted: the colour, faded towards grey while disabled.
+    QColor shownFace() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

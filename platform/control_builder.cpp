@@ -98,7 +98,7 @@ QWidget* createControl(QWidget& dialog, const ControlTemplate& control, const QR
         return new Trackbar(&dialog);
     case ControlKind::staticText: {
         const QString text = QString::fromStdString(control.text);
-        auto* label = new StaticLabel(&dialog, text, control.style & centred);
+        auto* label = new StaticLabel(&dialog, text, control.style & centred, control.style & multiLine);
         if (control.style & staticEdge)
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFont(fitText(label->font(), text, area.size() - QSize(labelTextMargin, 0), false).font);

@@ -4,9 +4,21 @@
 
 namespace platform {
 
-StaticLabel::StaticLabel(QWidget* parent, const QString& text, bool centred)
-    : QFrame(parent), text_(text), alignment_(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop)
+StaticLabel::StaticLabel(QWidget* parent, const QString& text, bool centred, bool wrapped)
+    : QFrame(parent), text_(text),
+      textFlags_(static_cast<int>(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop)
+                 | (wrapped ? Qt::TextWordWrap : 0))
 {
+    setAccessibleName(text_);
+}
+
+void StaticLabel::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    setAccessibleName(text_);
+    update();
 }
 
 void StaticLabel::setColors(const QColor& background, const QColor& text)
@@ -24,7 +36,7 @@ void StaticLabel::paintEvent(QPaintEvent* event)
         const QRect inside = contentsRect();
         painter.fillRect(inside, palette().color(QPalette::Window));
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(inside, alignment_, text_);
+        painter.drawText(inside, textFlags_, text_);
     }
     QFrame::paintEvent(event);
 }

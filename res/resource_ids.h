@@ -29,6 +29,11 @@ inline constexpr int stepBackButtonId = 1019;
 inline constexpr int stepForwardButtonId = 1020;
 inline constexpr int busyLabelId = 1022;
 inline constexpr int testBallButtonId = 1023;
+// "Kurze Lösung" shares its place with the busy label and "Reset": one of the three at a time.
+inline constexpr int shortSolveButtonId = 1024;
+// Below that place: the step line in playback, the stop button of a short search.
+inline constexpr int stepLineId = 1025;
+inline constexpr int stopSearchButtonId = 1026;
 
 // System command of the about item; its four lowest bits belong to the system.
 inline constexpr unsigned aboutCommandId = 16;

@@ -8,6 +8,7 @@
 #include "ui_test_support.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -24,7 +25,20 @@ public:
         dialog.repaintNow();
     }
 
-    void click(int id) { dialog.button(id)->click(); }
+    // A click, and the end of a search it may have started: the solve commands run on
+    // a thread of their own and hand their result to the event loop.
+    void click(int id)
+    {
+        dialog.button(id)->click();
+        waitForSearch();
+    }
+    void waitForSearch()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (dialog.searchRunning() && timer.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
     void clickTimes(int id, int times)
     {
         for (int i = 0; i < times; ++i)

@@ -25,8 +25,11 @@ const std::map<int, QString> shownTexts{
     {busyLabelId, "Berechnung läuft..."},
     {testBallButtonId, "Testball erzeugen (nur SET!)"},
     {resetButtonId, "Reset"},
+    {shortSolveButtonId, "Kurze Lösung"},
+    {stopSearchButtonId, "Anhalten"},
+    {stepLineId, ""},
 };
-const std::set<int> hiddenAtStart{busyLabelId, testBallButtonId, resetButtonId};
+const std::set<int> hiddenAtStart{busyLabelId, testBallButtonId, resetButtonId, stopSearchButtonId, stepLineId};
 
 const std::vector<platform::ControlTemplate>& mainControls() { return dialogTemplate(mainDialogId).controls; }
 
@@ -78,7 +81,8 @@ TEST(MainDialogTest, ControlsAtStart)
     EXPECT_EQ(ids, (std::set<int>{quitButtonId, viewSliderId, solveButtonId, redButtonId, orangeButtonId,
                                   yellowButtonId, purpleButtonId, lightGreenButtonId, darkGreenButtonId,
                                   lightBlueButtonId, darkBlueButtonId, resetButtonId, stepBackButtonId,
-                                  stepForwardButtonId, busyLabelId, testBallButtonId}));
+                                  stepForwardButtonId, busyLabelId, testBallButtonId, shortSolveButtonId,
+                                  stopSearchButtonId, stepLineId}));
 
     EXPECT_EQ(driver.sliderValue(), 4);
     EXPECT_EQ(dialog.trackbar(viewSliderId)->minimum(), 0);
@@ -97,7 +101,7 @@ TEST(MainDialogTest, TabOrderIsTemplateOrderAndFocusStartsOnTheFirstColour)
 {
     DialogDriver driver;
     EXPECT_EQ(QApplication::focusWidget(), driver.dialog.item(redButtonId));
-    const std::vector<int> expected{1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1019, 1020, 1009, 1, 1007, 1010};
+    const std::vector<int> expected{1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1019, 1020, 1009, 1024, 1, 1007, 1010};
     std::vector<int> order{1010};
     for (size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

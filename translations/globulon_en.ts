@@ -43,41 +43,6 @@
     </message>
 </context>
 <context>
-    <name>ColorName</name>
-    <message>
-        <source>Gelb</source>
-        <translation>Yellow</translation>
-    </message>
-    <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>Lila</source>
-        <translation>Purple</translation>
-    </message>
-    <message>
-        <source>Hellblau</source>
-        <translation>Light blue</translation>
-    </message>
-    <message>
-        <source>Dunkelblau</source>
-        <translation>Dark blue</translation>
-    </message>
-    <message>
-        <source>Hellgrün</source>
-        <translation>Light green</translation>
-    </message>
-    <message>
-        <source>Dunkelgrün</source>
-        <translation>Dark green</translation>
-    </message>
-</context>
-<context>
     <name>ColorNames</name>
     <message>
         <source>Gelb</source>
@@ -219,6 +184,74 @@
     <message>
         <source>Ball, Cursor in Zeile %1, Spalte %2: %3</source>
         <translation>Ball, cursor in row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Das Programm beenden</source>
+        <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Den Ball drehen: welche vier Spalten zu sehen sind</source>
+        <translation>Turn the ball: which four columns are in view</translation>
+    </message>
+    <message>
+        <source>Lösung berechnen!</source>
+        <translation>Find solution!</translation>
+    </message>
+    <message>
+        <source>Den Ball prüfen und eine Lösung suchen</source>
+        <translation>Check the ball and search for a solution</translation>
+    </message>
+    <message>
+        <source>Kurze Lösung</source>
+        <translation>Short solution</translation>
+    </message>
+    <message>
+        <source>Den Ball prüfen und in etwa einer Sekunde eine kurze Lösung suchen</source>
+        <translation>Check the ball and search for a short solution in about a second</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Die Suche anhalten und die beste Lösung bis jetzt zeigen</source>
+        <translation>Stop the search and show the best solution so far</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Den Ball leeren und neu eingeben</source>
+        <translation>Clear the ball and enter a new one</translation>
+    </message>
+    <message>
+        <source>Testball erzeugen</source>
+        <translation>Make a test ball</translation>
+    </message>
+    <message>
+        <source>Einen Ball zum Ausprobieren eingeben</source>
+        <translation>Enter a ball to try things out</translation>
+    </message>
+    <message>
+        <source>Was gerade gesucht wird und wie lange schon</source>
+        <translation>What is being searched and for how long</translation>
+    </message>
+    <message>
+        <source>Der nächste Zug der Lösung</source>
+        <translation>The next move of the solution</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Ball</translation>
     </message>
 </context>
 <context>
@@ -469,6 +502,22 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
     <message>
         <source>Konfiguration einfügen</source>
         <translation>Paste configuration</translation>
+    </message>
+    <message>
+        <source>Kurze Lösung</source>
+        <translation>Short solution</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Die kurze Suche konnte nicht laufen: zu wenig Speicher.</source>
+        <translation>The short search could not run: not enough memory.</translation>
+    </message>
+    <message>
+        <source>Suche abgebrochen</source>
+        <translation>Search abandoned</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/search_jobs.h"
+
 #include <QString>
 
 #include <chrono>
@@ -9,8 +11,6 @@ enum class SearchKind {
     solve,      // "Lösung berechnen!"
     shortSolve, // "Kurze Lösung"
 };
-
-inline constexpr int noTablePercent = -1;
 
 // The busy label while a search runs: what runs and for how long; while the tables of the
 // short search are built for the first time, how far that has come in per cent (0 to 100,

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/control_names.h"
 
+#include "res/resource_ids.h"
+#include "ui/color_names.h"
+
 #include <QCoreApplication>
 
 namespace {
 
-constexpr const char* colorNames[colorCount] = {
-    QT_TRANSLATE_NOOP("ColorName", "Gelb"),     QT_TRANSLATE_NOOP("ColorName", "Orange"),
-    QT_TRANSLATE_NOOP("ColorName", "Rot"),      QT_TRANSLATE_NOOP("ColorName", "Lila"),
-    QT_TRANSLATE_NOOP("ColorName", "Hellblau"), QT_TRANSLATE_NOOP("ColorName", "Dunkelblau"),
-    QT_TRANSLATE_NOOP("ColorName", "Hellgrün"), QT_TRANSLATE_NOOP("ColorName", "Dunkelgrün"),
-};
-
-QString colorName(BallColor code)
+QString cellColorName(BallColor code)
 {
-    if (code >= 0 && code < colorCount)
-        return QCoreApplication::translate("ColorName", colorNames[code]);
-    return QCoreApplication::translate("ControlName", "leer");
+    const QString name = colorName(code);
+    return name.isEmpty() ? QCoreApplication::translate("ControlName", "leer") : name;
 }
 
 } // namespace
@@ -50,5 +45,41 @@ QString cursorCellDescription(int row, int visibleColumn, BallColor code)
     return QCoreApplication::translate("ControlName", "Ball, Cursor in Zeile %1, Spalte %2: %3")
         .arg(row + 1)
         .arg(visibleColumn + 1)
-        .arg(colorName(code));
+        .arg(cellColorName(code));
 }
+
+ControlName fixedControlName(int id)
+{
+    switch (id) {
+    case quitButtonId:
+        return {QCoreApplication::translate("ControlName", "Beenden"),
+                QCoreApplication::translate("ControlName", "Das Programm beenden")};
+    case viewSliderId:
+        return {QCoreApplication::translate("ControlName", "Ansicht"),
+                QCoreApplication::translate("ControlName", "Den Ball drehen: welche vier Spalten zu sehen sind")};
+    case solveButtonId:
+        return {QCoreApplication::translate("ControlName", "Lösung berechnen!"),
+                QCoreApplication::translate("ControlName", "Den Ball prüfen und eine Lösung suchen")};
+    case shortSolveButtonId:
+        return {QCoreApplication::translate("ControlName", "Kurze Lösung"),
+                QCoreApplication::translate("ControlName",
+                                            "Den Ball prüfen und in etwa einer Sekunde eine kurze Lösung suchen")};
+    case stopSearchButtonId:
+        return {QCoreApplication::translate("ControlName", "Anhalten"),
+                QCoreApplication::translate("ControlName", "Die Suche anhalten und die beste Lösung bis jetzt zeigen")};
+    case resetButtonId:
+        return {QCoreApplication::translate("ControlName", "Reset"),
+                QCoreApplication::translate("ControlName", "Den Ball leeren und neu eingeben")};
+    case testBallButtonId:
+        return {QCoreApplication::translate("ControlName", "Testball erzeugen"),
+                QCoreApplication::translate("ControlName", "Einen Ball zum Ausprobieren eingeben")};
+    case busyLabelId:
+        return {{}, QCoreApplication::translate("ControlName", "Was gerade gesucht wird und wie lange schon")};
+    case stepLineId:
+        return {{}, QCoreApplication::translate("ControlName", "Der nächste Zug der Lösung")};
+    default:
+        return {};
+    }
+}
+
+QString pictureName() { return QCoreApplication::translate("ControlName", "Ball"); }

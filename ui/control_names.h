@@ -23,3 +23,11 @@ ControlName stepForwardName(bool playback);
 // The picture in entry mode: the cursor's cell (rows and columns counted from 1, as seen)
 // and its colour, "leer" for a cell not entered.
 QString cursorCellDescription(int row, int visibleColumn, BallColor code);
+
+// The controls whose names do not change: "Beenden", the slider, the solve commands,
+// "Anhalten", "Reset", the test button; the busy label and the step line get a tooltip
+// here and are named by their text. Empty for any other id.
+ControlName fixedControlName(int id);
+
+// The picture, by its name; its description follows what it shows.
+QString pictureName();

@@ -3,8 +3,10 @@
 #include "model/notation.h"
 #include "ui/ball_view.h"
 #include "ui/entry_cursor.h"
+#include "ui/flip_mark.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -46,6 +48,7 @@ void DialogState::stepCursor(CursorDirection direction)
 void DialogState::paintPicture(QImage& picture) const
 {
     view.paintCells(picture);
+    FlipMarkSides mark;
     if (mode == DialogMode::entry) {
         BallView::paintCursor(picture, cursorRow, cursorColumn);
         BallView::paintArrows(picture, noFirstArrow, noSecondArrow);
@@ -53,10 +56,14 @@ void DialogState::paintPicture(QImage& picture) const
         if (hasSolution() && currentStep >= 0 && currentStep < stepCount()) {
             const BallOp move = parseOp(solutionText(), currentStep);
             BallView::paintArrows(picture, firstArrow(move), secondArrow(move));
+            mark = flipMarkSides(turnedVisibleColumns(move, view.viewOffset));
         } else {
             BallView::paintArrows(picture, noFirstArrow, noSecondArrow);
         }
     }
+    // Beside the ball, the half that a flip turns over; painted black again otherwise.
+    QPainter painter(&picture);
+    paintFlipMark(painter, mark);
 }
 
 const SolutionPlayback& DialogState::playback() const { return solution ? *solution : noSolution; }

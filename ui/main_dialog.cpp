@@ -9,7 +9,9 @@
 #include "res/resources.h"
 #include "ui/about_dialog.h"
 #include "ui/color_buttons.h"
+#include "ui/control_names.h"
 #include "ui/picture_colors.h"
+#include "ui/step_line.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -23,6 +25,8 @@ int pictureScale(qreal devicePixelRatio)
     return devicePixelRatio > 1.0 ? 2 : 1;
 }
 
+constexpr int pictureWidth = 426;
+constexpr int pictureHeight = 258;
 constexpr int iconSize = 32; // the system's standard icon size
 const QColor busyRed(255, 0, 0);
 const QColor busyTextWhite(255, 255, 255);
@@ -76,6 +80,17 @@ bool MainDialog::OnInitDialog()
     connect(button(solveButtonId), &QAbstractButton::clicked, this, &MainDialog::onSolve);
     connect(button(testBallButtonId), &QAbstractButton::clicked, this, &MainDialog::onTestBall);
     connect(button(resetButtonId), &QAbstractButton::clicked, this, &MainDialog::onReset);
+    connect(button(shortSolveButtonId), &QAbstractButton::clicked, this, &MainDialog::onShortSolve);
+    connect(button(stopSearchButtonId), &QAbstractButton::clicked, this, [this] { searchRunner.requestStop(); });
+    connect(&busyTicker, &QTimer::timeout, this, &MainDialog::showBusyText);
+
+    // The picture is painted, not a control; this stands over it for screen readers
+    // and lets the mouse and the painting through.
+    pictureAccess = new QWidget(this);
+    pictureAccess->setGeometry(QRect(pictureOrigin, QSize(pictureWidth, pictureHeight)));
+    pictureAccess->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pictureAccess->setFocusPolicy(Qt::NoFocus);
+    nameControls();
 
     // The counts stand below the place of "Reset", in the colour field's columns.
     const QRect countsPlace = platform::dialogUnitsToPixels(307, 122, 71, 40);
@@ -94,13 +109,60 @@ bool MainDialog::OnInitDialog()
     return false;
 }
 
+// While a search runs, "Beenden", Escape and the close box are lost like every other
+// input meant for the locked group.
 void MainDialog::onCommand(int id)
 {
+    if (searchRunning())
+        return;
     if ((id == platform::IDOK || id == platform::IDCANCEL)
         && !mayLoseBall(QCoreApplication::translate("MainDialog", "Globulon beenden"),
                         QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Globulon beenden?")))
         return;
     Dialog::onCommand(id);
+}
+
+void MainDialog::nameControls()
+{
+    for (int id : {quitButtonId, viewSliderId, solveButtonId, shortSolveButtonId, stopSearchButtonId, resetButtonId,
+                   testBallButtonId, busyLabelId, stepLineId}) {
+        const ControlName name = fixedControlName(id);
+        if (!name.name.isEmpty())
+            item(id)->setAccessibleName(name.name);
+        item(id)->setToolTip(name.toolTip);
+    }
+    for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
+        const ControlName name = colorButtonName(colorOfButton(id));
+        item(id)->setAccessibleName(name.name);
+        item(id)->setToolTip(name.toolTip);
+    }
+    nameArrowButtons();
+    pictureAccess->setAccessibleName(pictureName());
+    describePicture();
+}
+
+void MainDialog::nameArrowButtons()
+{
+    const bool playback = uiState.mode == DialogMode::playback;
+    for (const auto& [id, name] : {std::pair{stepBackButtonId, stepBackName(playback)},
+                                   std::pair{stepForwardButtonId, stepForwardName(playback)}}) {
+        item(id)->setAccessibleName(name.name);
+        item(id)->setToolTip(name.toolTip);
+    }
+}
+
+// Entry mode: the cursor's cell and its colour; playback: the step line.
+void MainDialog::describePicture()
+{
+    if (!pictureAccess)
+        return;
+    if (uiState.mode == DialogMode::playback) {
+        pictureAccess->setAccessibleDescription(
+            stepLineText(uiState.solutionText(), uiState.stepCount(), uiState.currentStep));
+    } else {
+        const BallColor code = view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))];
+        pictureAccess->setAccessibleDescription(cursorCellDescription(uiState.cursorRow, uiState.cursorColumn, code));
+    }
 }
 
 void MainDialog::onSysCommand(unsigned id)
@@ -139,6 +201,7 @@ void MainDialog::onPaint(QPainter& painter)
     if (pictureBitmap.devicePixelRatio() != pictureScale(ratio))
         pictureBitmap = loadBitmap(ballPictureBitmapId, pictureScale(ratio));
     // The layer has painted the dialog itself already; the picture goes on top.
+    describePicture();
     uiState.paintPicture(pictureBitmap);
     // Between 1 and 2 (1.5, say) the finer picture is scaled down smoothly, keeping the lines even.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != pictureBitmap.devicePixelRatio());

@@ -3,28 +3,45 @@
 #include "model/ball_state.h"
 #include "platform/dialog.h"
 #include "ui/ball_view.h"
+#include "ui/busy_text.h"
 #include "ui/cell_map.h"
 #include "ui/dialog_state.h"
 #include "ui/entry_counts_view.h"
 #include "ui/entry_cursor.h"
+#include "ui/search_jobs.h"
+#include "ui/search_runner.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
 
 #include <memory>
 
 // The main dialog: entry of a ball, the solve command and the playback of its solution.
-// Painting belongs to BallView and DialogState, solving to solveConfiguration.
+// Painting belongs to BallView and DialogState, solving to solveConfiguration and the
+// short solver, which run on a thread of their own while the dialog keeps painting.
 class MainDialog : public platform::Dialog {
     Q_OBJECT
 
 public:
+    // The dialog's result when a search gave up; the program then ends with status 1.
+    static constexpr int searchGaveUp = 3;
+
     MainDialog();
     ~MainDialog() override;
 
     // Where the picture stands in the client area.
     static constexpr QPoint pictureOrigin{8, 8};
+    bool searchRunning() const { return searchRunner.running(); }
+    // The end of either solve command: playback of the result, or the report of a search
+    // that gave up. Tests hand it results too.
+    void finishSearch(SolutionPlayback result);
 
     // What the user sees, for tests.
     const BallView& ballView() const { return view; }
@@ -37,7 +54,7 @@ protected:
     void onPaint(QPainter& painter) override;
     void onSysCommand(unsigned id) override;
     void onInitMenu(platform::SystemMenu& menu) override;
-    // Ending with a ball entered or a solution shown asks first.
+    // Ending with a ball entered or a solution shown asks first; during a search it is lost.
     void onCommand(int id) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -79,8 +96,19 @@ private:
 
     // Solve and playback (main_dialog_playback.cpp).
     void onSolve();
+    void onShortSolve();
+    bool enteredBallIsValid();
+    void startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job job);
+    void showBusyText();
     void showPlaybackStep();
+    void goToStep(int step);
     void turnToView(int offset);
+    void showStepLine();
+
+    // Names for screen readers and tooltips (main_dialog.cpp).
+    void nameControls();
+    void nameArrowButtons();
+    void describePicture();
 
     QIcon icon;
     BallView view;
@@ -88,4 +116,14 @@ private:
     QImage pictureBitmap;
     CellMap cellMap;
     std::unique_ptr<EntryCountsView> countsView;
+    QWidget* pictureAccess = nullptr; // over the picture, for screen readers; a child of the dialog
+
+    std::shared_ptr<const ShortTables> shortTables;
+    SearchKind runningSearch = SearchKind::solve;
+    QElapsedTimer busyClock;
+    QTimer busyTicker;
+    // Per cent of the short search's tables while they are built, else noTablePercent.
+    std::shared_ptr<std::atomic<int>> tablePercent = std::make_shared<std::atomic<int>>(noTablePercent);
+    // Last: destroyed first, so that a search still running ends before the rest goes.
+    SearchRunner<SearchOutcome> searchRunner{this};
 };

@@ -19,7 +19,7 @@ constexpr int startViewOffset = 4;
 
 // The input controls that the solve command locks, in the order they are switched.
 constexpr int lockedGroup[] = {
-    stepBackButtonId, stepForwardButtonId, solveButtonId, quitButtonId, viewSliderId,
+    stepBackButtonId, stepForwardButtonId, solveButtonId, shortSolveButtonId, quitButtonId, viewSliderId,
     redButtonId, orangeButtonId, yellowButtonId, purpleButtonId,
     lightGreenButtonId, darkGreenButtonId, lightBlueButtonId, darkBlueButtonId,
 };
@@ -152,6 +152,9 @@ void MainDialog::startEntry(const BallCells& cells)
     uiState.mode = DialogMode::entry;
     lockControls(false);
     showItem(resetButtonId, false);
+    showItem(shortSolveButtonId, true);
+    showItem(stepLineId, false);
+    nameArrowButtons();
     enableItem(viewSliderId, true);
     trackbar(viewSliderId)->setPosition(startViewOffset, true);
     showEnteredCells();

@@ -85,4 +85,19 @@ bool MainDialog::onEntryKey(const QKeyEvent& key)
     return true;
 }
 
-bool MainDialog::onPlaybackKey(const QKeyEvent&) { return false; }
+// Right and Page Down step forward, Left and Page Up back, Home and End go to the first and
+// the last step: the same as the arrow buttons, wherever the focus is.
+bool MainDialog::onPlaybackKey(const QKeyEvent& key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_PageDown: onStepForward(); return true;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp: onStepBack(); return true;
+    case Qt::Key_Home: goToStep(0); return true;
+    case Qt::Key_End: goToStep(uiState.stepCount()); return true;
+    default: return false;
+    }
+}

@@ -1,54 +1,137 @@
-// The solve command and the playback of its solution.
+// The solve commands and the playback of their solution.
 #include "ui/main_dialog.h"
 
 #include "model/configuration_check.h"
 #include "platform/message_box.h"
+#include "platform/static_label.h"
 #include "platform/trackbar.h"
 #include "res/resource_ids.h"
-#include "solve/solve_configuration.h"
 #include "ui/invalid_ball_details.h"
+#include "ui/step_line.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-#include <cstdlib>
+#include <chrono>
 #include <iostream>
 #include <utility>
 
+namespace {
+
+constexpr int busyTickMs = 200;
+
+QString fatalStopLine(FatalStop stop)
+{
+    switch (stop) {
+    case FatalStop::none:
+        break;
+    case FatalStop::depthTooLarge:
+        return QCoreApplication::translate("FatalReport", "Suchtiefe zu gross! Programm wird abgebrochen.");
+    case FatalStop::walkFailed:
+        return QCoreApplication::translate("FatalReport", "Schwerwiegender Fehler in Funktion walkTree(...).");
+    }
+    return {};
+}
+
+} // namespace
+
+bool MainDialog::enteredBallIsValid()
+{
+    if (checkConfiguration(view.cells))
+        return true;
+    platform::MessageBoxRequest request;
+    request.owner = this;
+    request.text = QCoreApplication::translate("MainDialog",
+                                               "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!");
+    request.caption = QCoreApplication::translate("MainDialog", "Nicht möglich");
+    request.icon = platform::MessageIcon::warning;
+    request.details = invalidBallDetails(view.cells);
+    platform::messageBox(request);
+    return false;
+}
+
 void MainDialog::onSolve()
 {
-    if (!checkConfiguration(view.cells)) {
-        platform::MessageBoxRequest request;
-        request.owner = this;
-        request.text = QCoreApplication::translate("MainDialog",
-                                                   "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!");
-        request.caption = QCoreApplication::translate("MainDialog", "Nicht möglich");
-        request.icon = platform::MessageIcon::warning;
-        request.details = invalidBallDetails(view.cells);
-        platform::messageBox(request);
+    if (!enteredBallIsValid())
         return;
-    }
-    lockControls(true);
-    // The search keeps the dialog from handling messages until it ends, so the label
-    // must be on the screen before it starts.
-    showItem(busyLabelId, true);
-    redrawItemNow(busyLabelId);
+    startSearch(SearchKind::solve, [cells = view.cells](std::stop_token) { return runSolveSearch(cells); });
+}
 
-    SolutionPlayback result = solveConfiguration(view.cells);
+void MainDialog::onShortSolve()
+{
+    if (!enteredBallIsValid())
+        return;
+    startSearch(SearchKind::shortSolve,
+                [cells = view.cells, tables = shortTables, percent = tablePercent](std::stop_token token) {
+                    return runShortSearch(cells, tables, *percent, token);
+                });
+}
+
+// The locked group is disabled, so clicks meant for it are lost rather than kept for
+// later; the dialog paints on while the search runs.
+void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job job)
+{
+    lockControls(true);
+    showItem(shortSolveButtonId, false);
+    runningSearch = kind;
+    busyClock.start();
+    showBusyText();
+    showItem(busyLabelId, true);
+    if (kind == SearchKind::shortSolve) {
+        showItem(stopSearchButtonId, true);
+        enableItem(stopSearchButtonId, true);
+        item(stopSearchButtonId)->setFocus();
+    }
+    redrawItemNow(busyLabelId);
+    busyTicker.start(busyTickMs);
+    searchRunner.start(std::move(job), [this](SearchOutcome outcome) {
+        if (outcome.tables)
+            shortTables = std::move(outcome.tables);
+        if (outcome.failed) {
+            busyTicker.stop();
+            showItem(busyLabelId, false);
+            showItem(stopSearchButtonId, false);
+            platform::messageBox(this,
+                                 QCoreApplication::translate("MainDialog", "Die kurze Suche konnte nicht laufen: "
+                                                                           "zu wenig Speicher."),
+                                 QCoreApplication::translate("MainDialog", "Nicht möglich"),
+                                 platform::MessageIcon::warning);
+            lockControls(false);
+            showItem(shortSolveButtonId, true);
+            return;
+        }
+        finishSearch(std::move(outcome.playback));
+    });
+}
+
+void MainDialog::showBusyText()
+{
+    auto* label = qobject_cast<platform::StaticLabel*>(item(busyLabelId));
+    label->setText(busyLabelText(runningSearch, std::chrono::milliseconds(busyClock.elapsed()), *tablePercent));
+}
+
+void MainDialog::finishSearch(SolutionPlayback result)
+{
+    busyTicker.stop();
+    showItem(busyLabelId, false);
+    showItem(stopSearchButtonId, false);
     if (result.fatalStop != FatalStop::none) {
         std::cerr << fatalStopMessage(result.fatalStop) << std::endl;
-        std::fflush(nullptr);
-        // _Exit: no static destructors, which may belong to the window whose handler this is.
-        std::_Exit(1);
+        platform::messageBox(this, fatalStopLine(result.fatalStop),
+                             QCoreApplication::translate("MainDialog", "Suche abgebrochen"),
+                             platform::MessageIcon::warning);
+        endDialog(searchGaveUp);
+        return;
     }
 
-    showItem(busyLabelId, false);
     uiState.mode = DialogMode::playback;
     for (int id : {stepBackButtonId, stepForwardButtonId, viewSliderId, quitButtonId})
         enableItem(id, true);
+    showItem(shortSolveButtonId, false);
     showItem(resetButtonId, true);
     uiState.solution = std::move(result);
     uiState.currentStep = 0;
+    nameArrowButtons();
+    showStepLine();
     repaintNow();
 
     if (const std::optional<int> prescribed = uiState.prescribedView(0)) {
@@ -67,7 +150,14 @@ void MainDialog::showPlaybackStep()
         turnToView(*prescribed);
     else
         enableItem(viewSliderId, true);
+    showStepLine();
     repaintNow();
+}
+
+void MainDialog::goToStep(int step)
+{
+    uiState.currentStep = step;
+    showPlaybackStep();
 }
 
 // Turns the view to a flip's axis and locks the slider there; the view is set directly,
@@ -77,4 +167,11 @@ void MainDialog::turnToView(int offset)
     view.viewOffset = offset;
     trackbar(viewSliderId)->setPosition(offset, true);
     enableItem(viewSliderId, false);
+}
+
+void MainDialog::showStepLine()
+{
+    auto* line = qobject_cast<platform::StaticLabel*>(item(stepLineId));
+    line->setText(stepLineText(uiState.solutionText(), uiState.stepCount(), uiState.currentStep));
+    showItem(stepLineId, uiState.mode == DialogMode::playback);
 }

@@ -8,7 +8,8 @@ bool SolverApp::InitInstance()
     Application::InitInstance();
     {
         MainDialog dialog;
-        dialog.doModal();
+        if (dialog.doModal() == MainDialog::searchGaveUp)
+            setExitStatus(1);
     }
     // No event loop of our own: the process ends with the dialog.
     return false;

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Free of Qt: the short solver's headers use names that Qt keeps as keywords.
+#include "ui/search_jobs.h"
+
+#include "shortsolver/short_solver.h"
+#include "shortsolver/table_cache.h"
+#include "solve/solve_configuration.h"
+
+#include <utility>
+
+namespace {
+
+// The short search's time after its first answer.
+constexpr double shortSearchSeconds = 1.0;
+
+} // namespace
+
+SearchOutcome runSolveSearch(const BallCells& cells)
+{
+    SearchOutcome outcome;
+    try {
+        outcome.playback = solveConfiguration(cells);
+    } catch (...) { // memory ran out outside the walk, in the replay
+        outcome.playback = {};
+        outcome.playback.fatalStop = FatalStop::walkFailed;
+    }
+    return outcome;
+}
+
+SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const ShortTables> tables,
+                             std::atomic<int>& tablePercent, std::stop_token token)
+{
+    SearchOutcome outcome;
+    try {
+        if (!tables) {
+            LoadedTables loaded
+                = loadShortTables(defaultTableCacheFolder(), [&tablePercent](int percent) { tablePercent = percent; });
+            tablePercent = noTablePercent;
+            tables = std::make_shared<const ShortTables>(std::move(loaded.tables));
+        }
+        std::atomic<bool> stop = token.stop_requested();
+        const std::stop_callback stopping(token, [&stop] { stop = true; });
+        ShortSolveOptions options;
+        options.seconds = shortSearchSeconds;
+        options.stop = &stop;
+        outcome.playback = playbackOfSolution(cells, solveShort(cells, *tables, options).solutionText);
+        outcome.tables = std::move(tables);
+    } catch (...) {
+        tablePercent = noTablePercent;
+        outcome = {};
+        outcome.failed = true;
+    }
+    return outcome;
+}

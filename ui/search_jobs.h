@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/ball_state.h"
+#include "solve/solution_playback.h"
+
+#include <atomic>
+#include <memory>
+#include <stop_token>
+
+struct ShortTables;
+
+// The per cent of the table build while no tables are being built.
+inline constexpr int noTablePercent = -1;
+
+// What a search hands back to the dialog.
+struct SearchOutcome {
+    SolutionPlayback playback;
+    std::shared_ptr<const ShortTables> tables; // the short search's, kept for the next one
+    bool failed = false;                       // the short search could not run: no answer
+};
+
+// The two solve commands' searches, run off the window's thread; neither throws.
+SearchOutcome runSolveSearch(const BallCells& cells);
+
+// Loads or builds the tables first when there are none yet, storing the per cent of the
+// build into tablePercent meanwhile. A stop request ends the search with its best answer.
+SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const ShortTables> tables,
+                             std::atomic<int>& tablePercent, std::stop_token token);
