@@ -90,7 +90,13 @@ class User {
 public:
     explicit User(MainDialog& dialog) : dialog(dialog) {}
 
-    void click(int id) { dialog.button(id)->click(); }
+    // The solve command hands its result over through the event loop.
+    void click(int id)
+    {
+        dialog.button(id)->click();
+        while (dialog.searchRunning())
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
     void key(int id, Qt::Key key) { QTest::keyClick(dialog.item(id), key); }
     const DialogState& state() const { return dialog.dialogState(); }
 
