@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The short solver on 100 random valid configurations from a fixed seed, for each budget:
 // the first answer, 0.1 s and 1 s, and with --optimal also the proof mode with 60 s (over
-// --optimal-balls=N of them; the whole run takes up to 100 minutes). Before that, the
+// --optimal-balls=N of them; the whole run takes up to 100 minutes); --balls=N takes the
+// first N balls only, for quicker comparisons. Before that, the
 // tables are built into a temporary cache folder and read back. Times are processor
 // times of this process (the machine may be shared); budgets count processor time too.
 #include "bench_support.h"
@@ -139,12 +140,15 @@ int main(int argc, char** argv)
 {
     bool optimal = false;
     int optimalBalls = randomCount;
+    int ballCount = randomCount;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--optimal") == 0)
             optimal = true;
         else if (std::strncmp(argv[i], "--optimal-balls=", 16) == 0)
             optimalBalls = std::clamp(std::atoi(argv[i] + 16), 1, randomCount);
+        else if (std::strncmp(argv[i], "--balls=", 8) == 0)
+            ballCount = std::clamp(std::atoi(argv[i] + 8), 1, randomCount);
         else
             rest.push_back(argv[i]);
     }
@@ -153,16 +157,17 @@ int main(int argc, char** argv)
     std::mt19937_64 random(seed);
     for (int i = 0; i < randomCount; ++i)
         balls.push_back(randomValidCells(random));
+    balls.resize(ballCount);
 
     benchmark::RegisterBenchmark("BM_ShortTables/build", buildTables)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_ShortTables/load", loadTables)->Iterations(1)->Unit(benchmark::kMillisecond);
     const Budget budgets[] = {{"first answer", 0, false}, {"0.1 s", 0.1, false}, {"1 s", 1, false}};
     for (const Budget& budget : budgets)
-        benchmark::RegisterBenchmark(("BM_Short/" + std::string(budget.name)).c_str(), solveAll, budget, randomCount)
+        benchmark::RegisterBenchmark(("BM_Short/" + std::string(budget.name)).c_str(), solveAll, budget, ballCount)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     if (optimal)
-        benchmark::RegisterBenchmark("BM_Short/optimal 60 s", solveAll, Budget{"optimal 60 s", 60, true}, optimalBalls)
+        benchmark::RegisterBenchmark("BM_Short/optimal 60 s", solveAll, Budget{"optimal 60 s", 60, true}, std::min(optimalBalls, ballCount))
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
 

@@ -66,25 +66,29 @@ std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow, std::
     constexpr std::uint64_t lowBits = 0x7777777777777777ull;
     // The two places of each colour: the nibbles that equal it have their top bit set in z.
     std::array<std::int8_t, placeCount> partner{};
+    std::uint32_t firsts = 0;
     for (std::uint64_t color = 0; color < 8; ++color) {
         const std::uint64_t y = places ^ (color * ones);
         std::uint64_t z = ~(((y & lowBits) + lowBits) | y) & ~lowBits;
-        const int first = std::countr_zero(z) >> 2;
+        // Masked so that the compiler sees the place in range; valid rows keep it there.
+        const int first = (std::countr_zero(z) >> 2) & 15;
         z &= z - 1;
-        const int second = std::countr_zero(z) >> 2;
-        partner[first] = static_cast<std::int8_t>(second);
-        partner[second] = static_cast<std::int8_t>(first);
+        partner[first] = static_cast<std::int8_t>(std::countr_zero(z) >> 2);
+        firsts |= 1u << first;
     }
-    std::uint32_t remaining = 0xFFFFu;
+    // The pairs in the order of their first places; a pair's digit counts the places between
+    // its two that no earlier pair took. Only the second places of earlier pairs are taken
+    // there, which keeps the chain from one pair to the next short.
+    std::uint32_t takenSeconds = 0;
     std::uint32_t index = 0;
     for (int k = 0; k < 8; ++k) {
-        const int first = std::countr_zero(remaining);
-        remaining &= remaining - 1;
+        const int first = std::countr_zero(firsts);
+        firsts &= firsts - 1;
         pairColors[k] = static_cast<std::uint8_t>(places >> (4 * first) & 0xF);
         const int second = partner[first];
-        const std::uint32_t below = bitCount16(remaining & ((1u << second) - 1));
-        remaining &= ~(1u << second);
-        index = index * radices[k] + below;
+        const std::uint32_t between = (1u << second) - (2u << first);
+        index = index * radices[k] + bitCount16(between & ~takenSeconds);
+        takenSeconds |= 1u << second;
     }
     return index;
 }

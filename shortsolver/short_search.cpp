@@ -39,6 +39,7 @@ ShortSearch::ShortSearch(const BallCells& cells, const ShortTables& tables, cons
     , start(packRows(cells))
     , tables(tables)
     , options(options)
+    , pairing(tables.pairingDistances)
     , wallStart(std::chrono::steady_clock::now())
     , processorStart(std::clock())
 {
@@ -51,20 +52,19 @@ double ShortSearch::elapsed() const
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 }
 
-int ShortSearch::estimate(const PackedRows& p) const
+int ShortSearch::estimate(const PackedRows& p)
 {
     return estimateAfter(p, A_NUL, 0, 0).both;
 }
 
 // A move that leaves the polar (or equatorial) rows alone leaves their distance too.
-ShortSearch::Estimate ShortSearch::estimateAfter(const PackedRows& p, BallOp move, int polar, int equatorial) const
+ShortSearch::Estimate ShortSearch::estimateAfter(const PackedRows& p, BallOp move, int polar, int equatorial)
 {
-    const std::uint8_t* pairing = tables.pairingDistances.data();
     const bool polarStays = move == A_TL1 || move == A_TR1 || move == A_TL2 || move == A_TR2;
     const bool equatorialStays = move == A_TL0 || move == A_TR0 || move == A_TL3 || move == A_TR3;
     Estimate e;
-    e.polar = static_cast<std::uint8_t>(polarStays ? polar : pairing[pairingIndex(p.rows[0], p.rows[3])]);
-    e.equatorial = static_cast<std::uint8_t>(equatorialStays ? equatorial : pairing[pairingIndex(p.rows[1], p.rows[2])]);
+    e.polar = static_cast<std::uint8_t>(polarStays ? polar : pairing.distance(p.rows[0], p.rows[3]));
+    e.equatorial = static_cast<std::uint8_t>(equatorialStays ? equatorial : pairing.distance(p.rows[1], p.rows[2]));
     e.both = std::max(e.polar, e.equatorial);
     if (e.both == 0 && goal == Goal::solved && !p.solved())
         e.both = 1;
@@ -146,10 +146,12 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
             return stopAtAnswer && bestLength <= depth + rest;
         }
         if (goal == Goal::pairsAtBound) {
-            if (here <= endGameDepth && depth + here < bestLength)
+            const bool fresh = depth + here >= freshFrom;
+            if (fresh && here <= endGameDepth && depth + here < bestLength)
                 offerThroughEndGame(position, depth);
             if (pairsInColumns(position)) {
-                offerThroughMatching(position, depth);
+                if (fresh)
+                    offerThroughMatching(position, depth);
                 if (depth == bound)
                     return false;
             }
@@ -221,15 +223,14 @@ void ShortSearch::offerThroughEndGame(const PackedRows& position, int depth)
 // leave the polar rows paired, then the matching table: an answer in no time, if a long one.
 void ShortSearch::pairByPair()
 {
-    const std::uint8_t* pairing = tables.pairingDistances.data();
     PackedRows position = start;
     std::vector<BallOp> moves;
     const auto descendPairing = [&](int upper, int lower, std::array<BallOp, 8> steps) {
-        for (int d = pairing[pairingIndex(position.rows[upper], position.rows[lower])]; d > 0; --d) {
+        for (int d = pairing.distance(position.rows[upper], position.rows[lower]); d > 0; --d) {
             for (BallOp op : steps) {
                 PackedRows next = position;
                 next.apply(op);
-                if (pairing[pairingIndex(next.rows[upper], next.rows[lower])] == d - 1) {
+                if (pairing.distance(next.rows[upper], next.rows[lower]) == d - 1) {
                     position = next;
                     moves.push_back(op);
                     break;
@@ -265,8 +266,11 @@ void ShortSearch::collectPairs(double share)
     ended = false;
     timeCap = options.seconds * share;
     nodeCap = options.nodeLimit == 0 ? 0 : nodes + static_cast<std::uint64_t>(options.nodeLimit * share);
-    for (bound = pairsBound; !ended && bound < bestLength; ++bound)
+    freshFrom = 0;
+    for (bound = pairsBound; !ended && bound < bestLength; ++bound) {
         descend(start, 0, 0, -1, estimateAfter(start, A_NUL, 0, 0));
+        freshFrom = bound + 1;
+    }
 }
 
 // Deepening from the lower bound: a bound searched through without an answer raises the

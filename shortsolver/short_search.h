@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shortsolver/packed_rows.h"
+#include "shortsolver/pairing_cache.h"
 #include "shortsolver/short_solver.h"
 
 #include <array>
@@ -44,8 +45,8 @@ private:
         Estimate estimate;
     };
 
-    int estimate(const PackedRows& position) const;
-    Estimate estimateAfter(const PackedRows& position, BallOp move, int polar, int equatorial) const;
+    int estimate(const PackedRows& position);
+    Estimate estimateAfter(const PackedRows& position, BallOp move, int polar, int equatorial);
     bool descend(const PackedRows& position, int depth, int runClass, int lastFlip, Estimate estimateHere);
     void pairByPair();
     void reachPairsInColumns();
@@ -62,10 +63,15 @@ private:
     const PackedRows start;
     const ShortTables& tables;
     const ShortSolveOptions& options;
+    PairingCache pairing;
 
     Goal goal = Goal::solved;
     bool stopAtAnswer = false;
     int bound = 0;
+    // The estimate never falls by more than one a move, so a search to the next bound passes
+    // every position of the last one again: only those with depth + estimate >= freshFrom
+    // are new and worth offering.
+    int freshFrom = 0;
     std::array<BallOp, maxDepth> path{};
 
     std::vector<BallOp> best;

@@ -4,12 +4,15 @@
 #include "ball_samples.h"
 #include "model/notation.h"
 #include "shortsolver/packed_rows.h"
+#include "shortsolver/pairing_cache.h"
+#include "shortsolver/pairing_table.h"
 #include "shortsolver/short_solver.h"
 #include "shortsolver/tidy_moves.h"
 #include "shortsolver/turn_runs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -157,6 +160,49 @@ TEST(ShortSolverTest, SolvedBallGivesTheEmptySolution)
     EXPECT_EQ(result.solutionText, "");
     EXPECT_EQ(result.length, 0);
     EXPECT_TRUE(result.proven);
+}
+
+// The rank of a pairing the plain way: pair after pair by its first free place, each
+// digit the number of free places below the partner.
+std::uint32_t plainPairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow)
+{
+    const std::uint64_t places = upperRow | static_cast<std::uint64_t>(lowerRow) << 32;
+    std::vector<int> free;
+    for (int place = 0; place < 16; ++place)
+        free.push_back(place);
+    std::uint32_t index = 0;
+    for (std::uint32_t radix = 15; !free.empty(); radix -= 2) {
+        const auto colorAt = [&](int place) { return places >> (4 * place) & 0xF; };
+        const int first = free.front();
+        free.erase(free.begin());
+        const auto partner = std::find_if(free.begin(), free.end(), [&](int p) { return colorAt(p) == colorAt(first); });
+        index = index * radix + static_cast<std::uint32_t>(partner - free.begin());
+        free.erase(partner);
+        if (radix == 1)
+            break;
+    }
+    return index;
+}
+
+// Along random walks: the rank against the plain one, and the cache of distances against
+// the table, on first sight and when met again.
+TEST(ShortSolverTest, PairingRankAndCacheAgreeWithThePlainWay)
+{
+    std::mt19937_64 random(5);
+    PairingCache cache(tables().pairingDistances);
+    for (int walk = 0; walk < 20; ++walk) {
+        PackedRows position = packRows(randomValidCells(random));
+        for (int step = 0; step < 200; ++step) {
+            position.apply(static_cast<BallOp>(firstMove + random() % (lastMove - firstMove + 1)));
+            for (const auto& [upper, lower] : {std::pair{position.rows[0], position.rows[3]},
+                                               std::pair{position.rows[1], position.rows[2]}}) {
+                const std::uint32_t index = pairingIndex(upper, lower);
+                ASSERT_EQ(index, plainPairingIndex(upper, lower));
+                ASSERT_EQ(cache.distance(upper, lower), tables().pairingDistances[index]);
+                ASSERT_EQ(cache.distance(upper, lower), tables().pairingDistances[index]);
+            }
+        }
+    }
 }
 
 TEST(ShortSolverTest, RandomBallsUnderANodeBudget)
