@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The busy label while the short search builds its tables for the first time.
+#include "platform/message_box.h"
+#include "platform/static_label.h"
+#include "test_support.h"
+#include "ui_dialog_driver.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+const BallCells testBall = cellsOf("67034512456123126703457067034512");
+
+// Points the table cache at an empty folder while it lives, so that the tables are built.
+class EmptyTableCache {
+public:
+    EmptyTableCache() : previous_(qgetenv("XDG_CACHE_HOME")), hadPrevious_(qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
+    {
+        qputenv("XDG_CACHE_HOME", folder_.path().toLocal8Bit());
+    }
+    ~EmptyTableCache()
+    {
+        if (hadPrevious_)
+            qputenv("XDG_CACHE_HOME", previous_);
+        else
+            qunsetenv("XDG_CACHE_HOME");
+    }
+private:
+    QTemporaryDir folder_;
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
+// Watches the label until it has shown two steps of the build: the whole build may keep the
+// dialog open longer than the test watchdog allows, so the dialog's end waits for the rest.
+TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasCome)
+{
+    const EmptyTableCache cache;
+    ScopedMessageBoxPresenter noBoxes([](const MessageBoxRequest& request) {
+        ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
+        return IDOK;
+    });
+    DialogDriver driver;
+    driver.enterBall(testBall);
+    const auto* label = qobject_cast<StaticLabel*>(driver.dialog.item(busyLabelId));
+    ASSERT_NE(label, nullptr);
+
+    driver.dialog.button(shortSolveButtonId)->click();
+    ASSERT_TRUE(driver.dialog.searchRunning());
+    const QRegularExpression percentText(QString::fromUtf8("^Tabellen (\\d+) %$"));
+    std::vector<int> percents;
+    QElapsedTimer timer;
+    timer.start();
+    while (driver.dialog.searchRunning() && percents.size() < 2 && timer.elapsed() < 8000) {
+        EXPECT_TRUE(driver.visible(busyLabelId));
+        EXPECT_FALSE(driver.visible(shortSolveButtonId));
+        if (const QRegularExpressionMatch match = percentText.match(label->text()); match.hasMatch()) {
+            const int percent = match.captured(1).toInt();
+            if (percents.empty() || percents.back() != percent)
+                percents.push_back(percent);
+        } else {
+            EXPECT_TRUE(label->text().startsWith(QString::fromUtf8("Kurze Lösung "))) << label->text().toStdString();
+        }
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    ASSERT_FALSE(percents.empty()) << "the label never showed the table build";
+    for (std::size_t i = 1; i < percents.size(); ++i)
+        EXPECT_LT(percents[i - 1], percents[i]) << "per cent went back";
+    EXPECT_GE(percents.front(), 0);
+    EXPECT_LE(percents.back(), 100);
+    EXPECT_FALSE(driver.enabled(solveButtonId)); // still locked while it builds
+}
+
+} // namespace
