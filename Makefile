@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's commands. Each one installs what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole solves with the fast walk: 100 random valid configurations from a fixed seed and
 // the heaviest known ball, each solved once, with the moves tried per solve; better pruning
 // lowers them. What a faster walk must keep, the solution texts of the 100 balls, is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of the walk from a fixed scrambled start, reference and fast side by side.
 #include "bench_support.h"
 #include "solver/solver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // globulon-solve: the solver of the window program, for scripts and terminals.
 #include "cli/config_reader.h"
 #include "cli/fatal_report.h"

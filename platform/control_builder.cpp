@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/control_builder.h"
 
 #include "platform/color_button.h"

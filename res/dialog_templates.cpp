@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog templates as data: every control in template order, which is the tab
 // order; positions and sizes in dialog units.
 #include "res/resource_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "res/resources.h"
 
 #include "res/resource_ids.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shipped artwork: the ball picture's contract with the painting, and that the
 # generator still draws exactly the committed files.
 find_package(Qt6 COMPONENTS Gui QUIET)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window loads these files by name and lays them out by size.
 #include <gtest/gtest.h>
 

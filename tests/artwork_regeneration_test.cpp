@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork in res/ is generated; drawing it again must give the same pictures,
 // so a change to the generator cannot leave stale files behind (or the reverse).
 #include "child_process.h"

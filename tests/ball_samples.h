@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Balls for tests and benchmarks: written out as digits, or drawn from a seeded generator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // globulon-solve end to end, as a script would run it.
 #include "child_process.h"
 #include "fuzz/utf8_check.h"

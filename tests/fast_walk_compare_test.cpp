@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast walk against the reference walk on many positions, and every fixture solution
 // with the fast walk alone, the heaviest included, and the solutions of the benchmark's
 // random balls. Longer than the sanitized run can afford.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast walk's parts, and the fast walk against the reference walk on small searches.
 #include "reference_comparison.h"
 #include "solver/packed_ball.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two fatal stops of the search: the solver stops and says why, and
 // globulon-solve's report writes the line, waits for a key on a terminal and gives status 1.
 #include "cli/fatal_report.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proof against bad input: the fuzz targets' committed corpora, replayed as ordinary tests
 # (the fuzzers themselves run from scripts/run-fuzzers).
 foreach(pair config_reader:ConfigReaderCorpusTest parse_op:ParseOpCorpusTest)

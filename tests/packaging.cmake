@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration: the validators of the desktop entry and the AppStream data,
 # an install into a temporary DESTDIR, and the Debian package.
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window colours the ball picture by boundary flood fills from fixed seed
 // points. These tests hold the shipped picture to what those fills rely on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog layer: templates, units, routing, the trackbar's codes, system menu, message box.
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"

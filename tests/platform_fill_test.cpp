@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own pixel code for boundary fills and ellipses, on small hand-made bitmaps.
 #include "platform/ellipse.h"
 #include "platform/flood_fill.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long use of the window: many rounds of entering a ball, solving it, playing the solution
 // forwards and backwards, turning the slider and Reset, driven through the dialog's controls.
 // The process's memory must settle after the first rounds; the sanitized run adds the leak check.

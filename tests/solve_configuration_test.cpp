@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solutions made by an independent implementation (data/solutions.tsv).
 #include "model/configuration_check.h"
 #include "model/notation.h"

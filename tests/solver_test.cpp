@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/notation.h"
 #include "solver/solver.h"
 #include "test_support.h"

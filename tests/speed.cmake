@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fast walk: its parts, and comparisons with the reference walk. The long comparisons
 # repeat the short ones on many more positions and run only in the plain build.
 globulon_test(fast_walk_test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry mode: the cell cursor, the colour buttons, the view slider, Reset and the test ball.
 #include "model/ball_state.h"
 #include "ui_dialog_driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main dialog as it comes up: template, focus, ending, system menu, about box, colours.
 #include "platform/color_button.h"
 #include "platform/dialog_units.h"

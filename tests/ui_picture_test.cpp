@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ball picture: cells, cursor marker and arrows painted by fills from the seed points.
 #include "model/ball_state.h"
 #include "model/notation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve command and the playback of a solution, through the dialog's own entry points.
 #include "model/ball_state.h"
 #include "model/notation.h"

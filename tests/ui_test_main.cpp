@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests run inside one application object on Qt's offscreen platform. It lives
 // in main so that it goes before Qt's own static objects at exit.
 #include "platform/dialog_template.h"

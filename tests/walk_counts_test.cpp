@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts of one pass of the walk, made by an independent implementation (data/walk-counts.tsv).
 // The moves tried pin the reference walk; the fast walk must leave the same results.
 #include "solver/solver.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the window: the layer over Qt, the dialogs, the picture, entry and playback.
 if(TARGET globulon_ui)
     find_package(Qt6 REQUIRED COMPONENTS Test)

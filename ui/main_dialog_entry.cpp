@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry mode of the main dialog: cursor, colour buttons, view slider, Reset.
 #include "ui/main_dialog.h"
 

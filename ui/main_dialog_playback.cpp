@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve commands and the playback of their solution.
 #include "ui/main_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real globulon binary under its own Xvfb, used as a person uses it: mouse clicks
 // through xdotool, screenshots through ImageMagick's import, checked at the pixels of
 // the cell seeds and arrows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the command-line solver's input: the reader accepts exactly 32 codes 0 to 7
 // between separators, reads no further than the first fault, and says what is wrong in
 // a message that is valid UTF-8 whatever bytes came in.

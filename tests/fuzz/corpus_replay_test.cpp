@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a fuzz target's committed corpus in the ordinary test run: every seed and every
 // input a fuzzer once broke the code with stays a regression case, also without clang.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text and any index for parseOp, any code for opName and opText: parseOp answers 0 to 17
 // and only ever the code whose token stands at the index; the texts of a code are well formed.
 #include "model/notation.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR under the default prefix and compares
 # the installed files with the expected list; checks icons and manual pages on the way.
 # Usage: install_test.sh BUILD_DIR EXPECTED_LIST...

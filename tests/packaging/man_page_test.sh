@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A manual page renders without groff warnings and, given the program, documents every
 # long option that the program's --help names.
 # Usage: man_page_test.sh PAGE [PROGRAM]

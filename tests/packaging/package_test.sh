@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a temporary folder, checks its control
 # fields and contents, unpacks it and runs the unpacked command-line solver.
 # Usage: package_test.sh BUILD_DIR VERSION WITH_WINDOW(0|1)

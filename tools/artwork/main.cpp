@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's artwork into a folder: globulon-artwork OUTDIR.
 // The committed files live in res/; a test regenerates them and compares.
 #include "about_picture.h"
