@@ -564,6 +564,74 @@ TEST_F(StartedWindow, PasteThenSolve)
     endWithJa();
 }
 
+// The cells of a position under any view, with no cursor: the arrows are left out.
+bool showsCells(const QImage& shot, const BallCells& cells)
+{
+    if (shot.isNull())
+        return false;
+    for (int offset = 0; offset < columnCount; ++offset) {
+        BallView view;
+        view.viewOffset = offset;
+        bool same = true;
+        for (int row = 0; row < rowCount && same; ++row)
+            for (int column = 0; column < visibleColumnCount && same; ++column)
+                same = pictureAt(shot, BallView::cellSeeds[row * visibleColumnCount + column])
+                    == toQRgb(displayColor(cells[cellIndex(row, view.modelColumn(column))]));
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+// The busy label is red; the step line and "Kurze Lösung" in its place are not.
+bool busyShown(const QImage& shot)
+{
+    const QRect label = rectOf(busyLabelId);
+    return !shot.isNull() && (shot.pixel(label.left() + 3, label.top() + 3) & 0xFFFFFF) == 0xFF0000;
+}
+
+// Clicks on the locked arrow and on the greyed "Beenden" while the short search runs are
+// lost: the playback starts at its first step, and the program neither asks nor ends.
+TEST_F(StartedWindow, ClicksDuringTheSearchAreLost)
+{
+    Window& window = *this->window;
+    {
+        ClipboardText good(screen.environment(), QString("%1/%2/%3/%4")
+                                                     .arg(QString(scrambled).mid(0, 8), QString(scrambled).mid(8, 8),
+                                                          QString(scrambled).mid(16, 8), QString(scrambled).mid(24, 8)));
+        ASSERT_TRUE(good.ready());
+        ASSERT_TRUE(window.key("ctrl+v"));
+        ASSERT_EQ(waitFor(window, {cells, 4, QPoint(0, 0)}), "") << "after the paste";
+    }
+
+    ASSERT_TRUE(window.click({centreOf(shortSolveButtonId)}));
+    QElapsedTimer timer;
+    timer.start();
+    while (!busyShown(window.screenshot()) && timer.elapsed() < waitMs)
+        QThread::msleep(20);
+    ASSERT_TRUE(busyShown(window.screenshot())) << "no busy label";
+    const QPoint forward = centreOf(stepForwardButtonId);
+    ASSERT_TRUE(window.click({forward, forward, forward, centreOf(quitButtonId)}));
+    ASSERT_TRUE(busyShown(window.screenshot())) << "the search ended before the clicks; they prove nothing";
+
+    timer.restart();
+    QImage shot;
+    do {
+        shot = window.screenshot();
+        QThread::msleep(30);
+    } while ((busyShown(shot) || !showsCells(shot, cells)) && timer.elapsed() < 4 * waitMs);
+    saveShot(shot, "clicks-during-search.png");
+    EXPECT_FALSE(busyShown(shot)) << "the search did not end";
+    EXPECT_TRUE(showsCells(shot, cells)) << "the playback is not at its first step";
+
+    EXPECT_EQ(program.state(), QProcess::Running);
+    const Result shown = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.processId())},
+                             screen.environment());
+    EXPECT_EQ(shown.out.trimmed().split('\n').size(), 1) << "another window came up: " << shown.out.toStdString();
+
+    endWithJa();
+}
+
 // With nothing entered, Escape ends at once, without a question.
 TEST_F(StartedWindow, EscapeOnAnEmptyBallEndsAtOnce)
 {
