@@ -11,6 +11,7 @@
 #include "ui/ball_view.h"
 #include "ui/color_buttons.h"
 #include "ui/dialog_state.h"
+#include "ui/flip_mark.h"
 #include "ui/picture_colors.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -628,6 +630,58 @@ TEST_F(StartedWindow, ClicksDuringTheSearchAreLost)
     const Result shown = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.processId())},
                              screen.environment());
     EXPECT_EQ(shown.out.trimmed().split('\n').size(), 1) << "another window came up: " << shown.out.toStdString();
+
+    endWithJa();
+}
+
+// Whether the red mark stands beside the left and the right half of the ball.
+FlipMarkSides markSeen(const QImage& shot)
+{
+    const auto red = [&shot](QPoint point) {
+        return (shot.pixel(pictureX + point.x(), pictureY + point.y()) & 0xFFFFFF) == 0xFF0000;
+    };
+    return {red(QPoint(81, 128)), red(QPoint(344, 128))};
+}
+
+// Through a solution that holds all four flips, the mark stands beside the half that the
+// next flip turns over, and nowhere before a move that is no flip.
+TEST_F(StartedWindow, FlipMarkBesideTheTurningHalf)
+{
+    Window& window = *this->window;
+    BallState ball;
+    for (BallOp op : {A_TV3, A_TL1, A_TV2, A_TL1, A_TV1, A_TL1, A_TV0})
+        ball.performOp(op);
+    QString text;
+    for (int i = 0; i < cellCount; ++i)
+        text += QString::number(ball.cells[i]) + (i % 8 == 7 && i < cellCount - 1 ? "/" : "");
+    {
+        ClipboardText good(screen.environment(), text);
+        ASSERT_TRUE(good.ready());
+        ASSERT_TRUE(window.key("ctrl+v"));
+        ASSERT_EQ(waitFor(window, {ball.cells, 4, QPoint(0, 0)}), "") << "after the paste";
+    }
+    const SolutionPlayback solution = solveConfiguration(ball.cells);
+    std::set<BallOp> flips;
+    ASSERT_TRUE(window.click({centreOf(solveButtonId)}));
+    int view = 4;
+    for (int step = 0; step <= solution.stepCount; ++step) {
+        SCOPED_TRACE(step);
+        if (step > 0) {
+            ASSERT_TRUE(window.click({centreOf(stepForwardButtonId)}));
+        }
+        if (step < solution.stepCount && solution.stepViewOffsets[step] != noViewOffset)
+            view = solution.stepViewOffsets[step];
+        const BallOp next = step < solution.stepCount ? parseOp(solution.solutionText, step) : A_NUL;
+        QImage shot;
+        ASSERT_EQ(waitFor(window, {solution.stepStates[step].cells, view, std::nullopt, next}, &shot), "");
+        const FlipMarkSides want = flipMarkSides(turnedVisibleColumns(next, view));
+        if (want.left || want.right)
+            flips.insert(next);
+        const FlipMarkSides seen = markSeen(shot);
+        EXPECT_EQ(seen.left, want.left) << solution.solutionText;
+        EXPECT_EQ(seen.right, want.right) << solution.solutionText;
+    }
+    EXPECT_EQ(flips, (std::set<BallOp>{A_TV0, A_TV1, A_TV2, A_TV3})) << solution.solutionText;
 
     endWithJa();
 }
