@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -422,7 +423,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
-        program.setProcessEnvironment(screen.environment());
+        // An empty table cache: the short search builds its tables first, which keeps it
+        // busy long enough for clicks meant to be lost, and leaves no cache of the user's.
+        ASSERT_TRUE(tableCache.isValid());
+        QProcessEnvironment environment = screen.environment();
+        environment.insert("XDG_CACHE_HOME", tableCache.path());
+        program.setProcessEnvironment(environment);
         program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
         ASSERT_TRUE(program.waitForStarted(waitMs));
         window.emplace(screen.environment(), "Globulon");
@@ -446,6 +452,7 @@ protected:
     }
 
     VirtualScreen screen;
+    QTemporaryDir tableCache;
     QProcess program;
     std::optional<Window> window;
     BallCells empty;
