@@ -23,7 +23,7 @@ if(TARGET globulon_ui)
             configuration_clipboard_test.cpp invalid_ball_details_test.cpp ui_language_test.cpp
         LIBS globulon_ui)
     globulon_window_test(ui_play_test
-        SOURCES ui_flip_mark_test.cpp ui_playback_texts_test.cpp ui_search_runner_test.cpp ui_playback_keys_test.cpp ui_control_names_test.cpp ui_busy_label_test.cpp
+        SOURCES ui_flip_mark_test.cpp ui_playback_texts_test.cpp ui_search_runner_test.cpp ui_playback_keys_test.cpp ui_control_names_test.cpp ui_busy_label_test.cpp ui_short_solve_test.cpp
         LIBS globulon_ui)
     # The window on screens that scale by 2 and by 1.5.
     foreach(factor 2 1.5)
