@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shortsolver/end_game_table.h"
 
+#include "shortsolver/pair_matching_table.h"
 #include "shortsolver/pairing_table.h"
 
 #include <algorithm>
@@ -12,18 +13,6 @@ namespace {
 std::size_t slotOf(std::uint64_t key)
 {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - endGameSlotBits));
-}
-
-int rankOfMatching(const std::array<int, 8>& m)
-{
-    int rank = 0;
-    for (int i = 0; i < 8; ++i) {
-        int smaller = 0;
-        for (int j = i + 1; j < 8; ++j)
-            smaller += m[j] < m[i];
-        rank = rank * (8 - i) + smaller;
-    }
-    return rank;
 }
 
 // Inserts when absent; true when it was absent.

@@ -9,18 +9,6 @@ using Matching = std::array<int, 8>;
 
 constexpr std::uint8_t unreached = 0xFF;
 
-int rankOf(const Matching& m)
-{
-    int rank = 0;
-    for (int i = 0; i < 8; ++i) {
-        int smaller = 0;
-        for (int j = i + 1; j < 8; ++j)
-            smaller += m[j] < m[i];
-        rank = rank * (8 - i) + smaller;
-    }
-    return rank;
-}
-
 Matching matchingOfRank(int rank)
 {
     std::array<int, 8> digits{};
@@ -68,7 +56,7 @@ int matchingIndex(const PackedRows& position)
     Matching m{};
     for (int c = 0; c < 8; ++c)
         m[c] = columnOfPolarColor[position.rows[1] >> (4 * c) & 0xF];
-    return rankOf(m);
+    return rankOfMatching(m);
 }
 
 std::vector<MatchingStep> matchingSteps(const TurnRuns& runs)
@@ -89,7 +77,7 @@ std::vector<std::uint8_t> buildMatchingDistances(const TurnRuns& runs)
     std::vector<std::uint8_t> distances(matchingCount, unreached);
     // Steps cost 1 to a few moves: one bucket of positions per distance.
     std::vector<std::vector<int>> buckets(64);
-    const int solved = rankOf({0, 1, 2, 3, 4, 5, 6, 7});
+    const int solved = rankOfMatching({0, 1, 2, 3, 4, 5, 6, 7});
     distances[solved] = 0;
     buckets[0].push_back(solved);
     for (std::size_t d = 0; d < buckets.size(); ++d) {
@@ -137,4 +125,16 @@ std::vector<BallOp> finishMatching(PackedRows position, const TurnRuns& runs,
             break;
     }
     return moves;
+}
+
+int rankOfMatching(const Matching& m)
+{
+    int rank = 0;
+    for (int i = 0; i < 8; ++i) {
+        int smaller = 0;
+        for (int j = i + 1; j < 8; ++j)
+            smaller += m[j] < m[i];
+        rank = rank * (8 - i) + smaller;
+    }
+    return rank;
 }

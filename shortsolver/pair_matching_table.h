@@ -4,6 +4,7 @@
 #include "shortsolver/packed_rows.h"
 #include "shortsolver/turn_runs.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,3 +32,6 @@ std::vector<std::uint8_t> buildMatchingDistances(const TurnRuns& runs);
 // The steps from a position whose pairs stand in columns to solved, by the distances.
 std::vector<BallOp> finishMatching(PackedRows position, const TurnRuns& runs,
                                    const std::vector<std::uint8_t>& distances);
+
+// The rank of a matching (which equatorial pair stands with polar pair i) among all 8! of them.
+int rankOfMatching(const std::array<int, 8>& matching);
