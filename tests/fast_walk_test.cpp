@@ -234,6 +234,28 @@ TEST(FastWalkTest, CellsOfAnyCodeFromZeroTo15)
     }
 }
 
+TEST(FastWalkTest, CommutingTurnsBelowAllPairs)
+{
+    // P·a·b with a, b single-row turns and P·b all pairs: P·b tries only codes 1 to 8, so
+    // P·b·a was never a slot and P·a·b must be walked whole. Here P·b has an odd quality
+    // (161, 165), never recorded, and P·a·b·a keeps 14 pairs because the lower rows repeat
+    // every two columns in six places: the first 140 lies below A_TL2 A_TL1 A_TL2, the same
+    // position below A_TL2 A_TL2 A_TL1 comes later.
+    struct Case {
+        const char* digits;
+        int limit;
+        const char* record; // P is the start or below A_TLU
+    };
+    for (const Case& c : {Case{"11001100100110010212121202121212", 2, "A_TL2.A_TL1.A_TL2."},
+                          Case{"10011010001101010101011101010111", 3, "A_TLU.A_TL2.A_TL1.A_TL2."}}) {
+        SCOPED_TRACE(c.digits);
+        SolverTwins twins(startOf(cellsOf(c.digits)));
+        twins.walk(c.limit);
+        EXPECT_EQ(twins.reference().moveNames, c.record);
+        EXPECT_EQ(twins.reference().bestQuality, 140);
+    }
+}
+
 TEST(FastWalkTest, CallerChangesBestQualityBetweenPasses)
 {
     // Subtrees the table remembers are dead only while bestQuality has not fallen. Depth
