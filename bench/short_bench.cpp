@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The short solver on 100 random valid configurations from a fixed seed, for each budget:
 // the first answer, 0.1 s and 1 s, and with --optimal also the proof mode with 60 s (over
-// --optimal-balls=N of them; the whole run takes up to 100 minutes); --balls=N takes the
+// --optimal-balls=N of them; the whole run takes up to 100 minutes; --optimal-seconds=S for
+// another budget); --balls=N takes the
 // first N balls only, for quicker comparisons. Before that, the
 // tables are built into a temporary cache folder and read back. Times are processor
 // times of this process (the machine may be shared); budgets count processor time too.
@@ -38,6 +39,7 @@ struct BudgetRecord {
     std::vector<double> seconds;
     std::uint64_t nodes = 0;
     int proven = 0;
+    std::vector<int> lowerBounds;
 };
 
 std::optional<LoadedTables> tables;
@@ -77,7 +79,7 @@ void loadTables(benchmark::State& state)
 
 void solveAll(benchmark::State& state, Budget budget, int count)
 {
-    BudgetRecord record{budget.name, {}, {}, 0, 0};
+    BudgetRecord record{budget.name, {}, {}, 0, 0, {}};
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
             ShortSolveOptions options;
@@ -89,6 +91,7 @@ void solveAll(benchmark::State& state, Budget budget, int count)
             record.seconds.push_back(budget.seconds == 0 ? result.firstAnswerSeconds : result.seconds);
             record.nodes += result.nodes;
             record.proven += result.proven;
+            record.lowerBounds.push_back(result.lowerBound);
         }
     }
     std::vector<int> sorted = record.lengths;
@@ -111,8 +114,8 @@ void printSummary()
                 }());
     std::printf("%zu random valid configurations (seed %llu), processor time:\n", balls.size(),
                 static_cast<unsigned long long>(seed));
-    std::printf("%-14s %5s %6s %7s %6s  %-30s %9s %9s %12s %7s\n", "budget", "balls", "median", "longest",
-                "mean", "lengths (count)", "med. s", "max s", "nodes/ball", "proven");
+    std::printf("%-14s %5s %6s %7s %6s  %-30s %9s %9s %12s %7s  %s\n", "budget", "balls", "median", "longest",
+                "mean", "lengths (count)", "med. s", "max s", "nodes/ball", "proven", "lower bounds");
     for (const BudgetRecord& r : records) {
         std::vector<int> sorted = r.lengths;
         std::sort(sorted.begin(), sorted.end());
@@ -127,10 +130,15 @@ void printSummary()
                 histogram += std::to_string(sorted[i]) + ":" + std::to_string(sorted.begin() + i + 1 - first) + " ";
             }
         }
-        std::printf("%-14s %5zu %6d %7d %6.2f  %-30s %9.3f %9.3f %12.0f %6d%%\n", r.name.c_str(), sorted.size(),
+        std::string lower;
+        for (int b : r.lowerBounds)
+            lower += std::to_string(b) + " ";
+        if (r.lowerBounds.size() > 10)
+            lower = "";
+        std::printf("%-14s %5zu %6d %7d %6.2f  %-30s %9.3f %9.3f %12.0f %6d%%  %s\n", r.name.c_str(), sorted.size(),
                     sorted[sorted.size() / 2], sorted.back(), sum / sorted.size(), histogram.c_str(),
                     times[times.size() / 2], times.back(), static_cast<double>(r.nodes) / sorted.size(),
-                    static_cast<int>(100 * r.proven / sorted.size()));
+                    static_cast<int>(100 * r.proven / sorted.size()), lower.c_str());
     }
 }
 
@@ -140,6 +148,7 @@ int main(int argc, char** argv)
 {
     bool optimal = false;
     int optimalBalls = randomCount;
+    double optimalSeconds = 60;
     int ballCount = randomCount;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -147,6 +156,8 @@ int main(int argc, char** argv)
             optimal = true;
         else if (std::strncmp(argv[i], "--optimal-balls=", 16) == 0)
             optimalBalls = std::clamp(std::atoi(argv[i] + 16), 1, randomCount);
+        else if (std::strncmp(argv[i], "--optimal-seconds=", 18) == 0)
+            optimalSeconds = std::clamp(std::atof(argv[i] + 18), 0.1, 3600.0);
         else if (std::strncmp(argv[i], "--balls=", 8) == 0)
             ballCount = std::clamp(std::atoi(argv[i] + 8), 1, randomCount);
         else
@@ -166,8 +177,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("BM_Short/" + std::string(budget.name)).c_str(), solveAll, budget, ballCount)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+    char optimalName[32];
+    std::snprintf(optimalName, sizeof optimalName, "optimal %g s", optimalSeconds);
     if (optimal)
-        benchmark::RegisterBenchmark("BM_Short/optimal 60 s", solveAll, Budget{"optimal 60 s", 60, true}, std::min(optimalBalls, ballCount))
+        benchmark::RegisterBenchmark((std::string("BM_Short/") + optimalName).c_str(), solveAll,
+                                     Budget{optimalName, optimalSeconds, true},
+                                     std::min(optimalBalls, ballCount))
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
 

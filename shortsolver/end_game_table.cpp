@@ -29,6 +29,13 @@ bool insert(std::vector<std::uint64_t>& table, std::uint64_t key, int distance)
     }
 }
 
+// Nibble n is 1 where nibbles n of a and b are equal, else 0.
+std::uint32_t equalNibbles(std::uint32_t a, std::uint32_t b)
+{
+    const std::uint32_t x = a ^ b;
+    return ~((x | ((x & 0x77777777u) + 0x77777777u)) >> 3) & 0x11111111u;
+}
+
 } // namespace
 
 std::uint64_t positionClass(const PackedRows& p)
@@ -48,15 +55,25 @@ std::uint64_t positionClass(const PackedRows& p)
 
 std::uint64_t turnedClass(const PackedRows& p)
 {
-    // The polar pairing leads the class, so only the turns with the smallest one compete.
+    // The polar pairing leads the class, and its first digit says how far the partner of the
+    // tile in column 0 lies (row 0 to the right first, then row 3): only the turns whose
+    // column 0 has the nearest partner compete.
+    std::uint32_t near = 0;
+    for (int k = 1; k < 8 && near == 0; ++k)
+        near = equalNibbles(p.rows[0], std::rotr(p.rows[0], 4 * k));
+    for (int k = 0; k < 8 && near == 0; ++k)
+        near = equalNibbles(p.rows[0], std::rotr(p.rows[3], 4 * k));
+    // Column s comes to column 0 by a turn of 8 - s.
     std::array<std::uint32_t, 8> polar{};
     std::uint32_t smallest = pairingCount;
-    for (int turn = 0; turn < 8; ++turn) {
+    for (std::uint32_t m = near; m != 0; m &= m - 1) {
+        const int turn = (8 - std::countr_zero(m) / 4) & 7;
         polar[turn] = pairingIndex(std::rotl(p.rows[0], 4 * turn), std::rotl(p.rows[3], 4 * turn));
         smallest = std::min(smallest, polar[turn]);
     }
     std::uint64_t best = ~std::uint64_t{0};
-    for (int turn = 0; turn < 8; ++turn) {
+    for (std::uint32_t m = near; m != 0; m &= m - 1) {
+        const int turn = (8 - std::countr_zero(m) / 4) & 7;
         if (polar[turn] != smallest)
             continue;
         PackedRows turned;

@@ -22,6 +22,10 @@ constexpr double firstStageSeconds = 0.08;
 constexpr std::uint64_t firstStageNodes = 100000;
 // With proof as the aim, this share of the budget goes to finding shorter answers first.
 constexpr double improveShareForProof = 0.25;
+// Looking for short answers rather than proof, the search follows the positions whose two
+// pairings are both near: (polar + equatorial + guideSlack) / 2 is a guess of the moves
+// left that may overshoot, and it makes the bounds of those searches.
+constexpr int guideSlack = 3;
 
 bool replaysToSolved(const BallCells& cells, const std::vector<BallOp>& moves)
 {
@@ -57,18 +61,45 @@ int ShortSearch::estimate(const PackedRows& p)
     return estimateAfter(p, A_NUL, 0, 0).both;
 }
 
-// A move that leaves the polar (or equatorial) rows alone leaves their distance too.
 ShortSearch::Estimate ShortSearch::estimateAfter(const PackedRows& p, BallOp move, int polar, int equatorial)
 {
-    const bool polarStays = move == A_TL1 || move == A_TR1 || move == A_TL2 || move == A_TR2;
-    const bool equatorialStays = move == A_TL0 || move == A_TR0 || move == A_TL3 || move == A_TR3;
-    Estimate e;
-    e.polar = static_cast<std::uint8_t>(polarStays ? polar : pairing.distance(p.rows[0], p.rows[3]));
-    e.equatorial = static_cast<std::uint8_t>(equatorialStays ? equatorial : pairing.distance(p.rows[1], p.rows[2]));
-    e.both = std::max(e.polar, e.equatorial);
-    if (e.both == 0 && goal == Goal::solved && !p.solved())
-        e.both = 1;
-    return e;
+    Child child{p, move, 0, -1, {}};
+    estimateChildren(&child, 1, {static_cast<std::uint8_t>(polar), static_cast<std::uint8_t>(equatorial), 0});
+    return child.estimate;
+}
+
+// A move that leaves the polar (or equatorial) rows alone leaves their distance too.
+void ShortSearch::estimateChildren(Child* children, int count, Estimate parent)
+{
+    std::array<std::uint64_t, PairingCache::maxBatch> keys{};
+    std::array<std::uint8_t, PairingCache::maxBatch> found{};
+    std::array<std::int8_t, 16> polarAt{};
+    std::array<std::int8_t, 16> equatorialAt{};
+    int keyCount = 0;
+    for (int i = 0; i < count; ++i) {
+        const BallOp move = children[i].move;
+        const PackedRows& p = children[i].position;
+        const bool polarStays = move == A_TL1 || move == A_TR1 || move == A_TL2 || move == A_TR2;
+        const bool equatorialStays = move == A_TL0 || move == A_TR0 || move == A_TL3 || move == A_TR3;
+        polarAt[i] = static_cast<std::int8_t>(polarStays ? -1 : keyCount);
+        if (!polarStays)
+            keys[keyCount++] = PairingCache::keyOf(p.rows[0], p.rows[3]);
+        equatorialAt[i] = static_cast<std::int8_t>(equatorialStays ? -1 : keyCount);
+        if (!equatorialStays)
+            keys[keyCount++] = PairingCache::keyOf(p.rows[1], p.rows[2]);
+    }
+    pairing.distances(keys.data(), keyCount, found.data());
+    for (int i = 0; i < count; ++i) {
+        Estimate& e = children[i].estimate;
+        e.polar = polarAt[i] < 0 ? parent.polar : found[polarAt[i]];
+        e.equatorial = equatorialAt[i] < 0 ? parent.equatorial : found[equatorialAt[i]];
+        e.both = std::max(e.polar, e.equatorial);
+        if (e.both == 0 && goal == Goal::solved && !children[i].position.solved())
+            e.both = 1;
+        e.guide = goal == Goal::solved
+            ? e.both
+            : static_cast<std::uint8_t>(std::max<int>(e.both, (e.polar + e.equatorial + guideSlack) / 2));
+    }
 }
 
 void ShortSearch::report()
@@ -146,7 +177,7 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
             return stopAtAnswer && bestLength <= depth + rest;
         }
         if (goal == Goal::pairsAtBound) {
-            const bool fresh = depth + here >= freshFrom;
+            const bool fresh = depth + estimateHere.guide >= freshFrom;
             if (fresh && here <= endGameDepth && depth + here < bestLength)
                 offerThroughEndGame(position, depth);
             if (pairsInColumns(position)) {
@@ -165,31 +196,38 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
     std::array<Child, 16> children;
     int count = 0;
     const TurnRuns::Node& node = tables.runs.node(runClass);
-    const auto consider = [&](BallOp move, int childClass, int flip) {
-        Child child{position, move, static_cast<std::uint16_t>(childClass), static_cast<std::int8_t>(flip), {}};
+    const auto add = [&](BallOp move, int childClass, int flip) {
+        Child& child = children[count++];
+        child = {position, move, static_cast<std::uint16_t>(childClass), static_cast<std::int8_t>(flip), {}};
         child.position.apply(move);
-        child.estimate = estimateAfter(child.position, move, estimateHere.polar, estimateHere.equatorial);
-        if (depth + 1 + child.estimate.both > limit)
-            return;
-        // Insertion by estimate; equal estimates keep their order.
-        int at = count++;
-        while (at > 0 && children[at - 1].estimate.both > child.estimate.both) {
+    };
+    for (int i = 0; i < node.childCount; ++i) {
+        const int childClass = tables.runs.children()[node.firstChild + i];
+        add(tables.runs.node(childClass).move, childClass, -1);
+    }
+    for (int axis = 0; axis < 4; ++axis)
+        if (runClass != 0 || axis != lastFlip)
+            add(static_cast<BallOp>(A_TV0 + axis), 0, axis);
+    estimateChildren(children.data(), count, estimateHere);
+
+    // The children that can still make it, by estimate; equal estimates keep their order.
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const Child child = children[i];
+        if (depth + 1 + child.estimate.guide > limit)
+            continue;
+        int at = kept++;
+        while (at > 0 && children[at - 1].estimate.order() > child.estimate.order()) {
             children[at] = children[at - 1];
             --at;
         }
         children[at] = child;
-    };
-    for (int i = 0; i < node.childCount; ++i) {
-        const int childClass = tables.runs.children()[node.firstChild + i];
-        consider(tables.runs.node(childClass).move, childClass, -1);
     }
-    for (int axis = 0; axis < 4; ++axis)
-        if (runClass != 0 || axis != lastFlip)
-            consider(static_cast<BallOp>(A_TV0 + axis), 0, axis);
+    count = kept;
 
     for (int i = 0; i < count; ++i) {
         const Child& child = children[i];
-        if (depth + 1 + child.estimate.both > std::min(bound, bestLength - 1))
+        if (depth + 1 + child.estimate.guide > std::min(bound, bestLength - 1))
             continue;
         path[depth] = child.move;
         if (descend(child.position, depth + 1, child.runClass, child.flip, child.estimate))

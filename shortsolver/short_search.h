@@ -30,11 +30,16 @@ private:
     enum class Goal { firstPairs, pairsAtBound, solved };
     static constexpr int maxDepth = 64;
 
-    // Distances of the polar and of the equatorial pairing, and the bound from both.
+    // Distances of the polar and of the equatorial pairing, the bound from both, and the
+    // bound the search goes by (the same when proof is the aim).
     struct Estimate {
         std::uint8_t polar = 0;
         std::uint8_t equatorial = 0;
         std::uint8_t both = 0;
+        std::uint8_t guide = 0;
+
+        // Children are tried by guide, then by the sum of both distances.
+        int order() const { return guide * 32 + polar + equatorial; }
     };
 
     struct Child {
@@ -47,6 +52,7 @@ private:
 
     int estimate(const PackedRows& position);
     Estimate estimateAfter(const PackedRows& position, BallOp move, int polar, int equatorial);
+    void estimateChildren(Child* children, int count, Estimate parent);
     bool descend(const PackedRows& position, int depth, int runClass, int lastFlip, Estimate estimateHere);
     void pairByPair();
     void reachPairsInColumns();

@@ -3,6 +3,7 @@
 // each replayed through parseOp and performOp.
 #include "ball_samples.h"
 #include "model/notation.h"
+#include "shortsolver/end_game_table.h"
 #include "shortsolver/packed_rows.h"
 #include "shortsolver/pairing_cache.h"
 #include "shortsolver/pairing_table.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <deque>
 #include <thread>
@@ -201,6 +203,31 @@ TEST(ShortSolverTest, PairingRankAndCacheAgreeWithThePlainWay)
                 ASSERT_EQ(cache.distance(upper, lower), tables().pairingDistances[index]);
                 ASSERT_EQ(cache.distance(upper, lower), tables().pairingDistances[index]);
             }
+        }
+    }
+}
+
+// The end game's key picks the turns of the whole ball to compare by a shortcut: it must
+// still be the smallest class of all eight, the same from every turn. Positions near solved
+// have many equal turns, random ones few.
+TEST(ShortSolverTest, TurnedClassIsTheSmallestOfAllTurns)
+{
+    std::mt19937_64 random(7);
+    for (int trial = 0; trial < 300; ++trial) {
+        const PackedRows position =
+            packRows(trial % 3 == 0 ? randomValidCells(random) : scrambled(random, trial % 7).cells);
+        std::uint64_t smallest = ~std::uint64_t{0};
+        for (int turn = 0; turn < 8; ++turn) {
+            PackedRows turned = position;
+            for (std::uint32_t& row : turned.rows)
+                row = std::rotl(row, 4 * turn);
+            smallest = std::min(smallest, positionClass(turned));
+        }
+        for (int turn = 0; turn < 8; ++turn) {
+            PackedRows turned = position;
+            for (std::uint32_t& row : turned.rows)
+                row = std::rotl(row, 4 * turn);
+            ASSERT_EQ(turnedClass(turned), smallest) << "trial " << trial << " turn " << turn;
         }
     }
 }
