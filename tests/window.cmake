@@ -43,12 +43,14 @@ if(TARGET globulon)
     add_executable(e2e_clipboard_tool e2e/clipboard_tool.cpp)
     target_link_libraries(e2e_clipboard_tool PRIVATE Qt6::Gui)
     add_executable(window_e2e_test e2e/window_e2e_test.cpp)
-    target_link_libraries(window_e2e_test PRIVATE globulon_ui GTest::gtest)
+    target_link_libraries(window_e2e_test PRIVATE globulon_ui globulon_shortsolver GTest::gtest)
+    # The short solver's headers use names that Qt keeps as keywords.
+    target_compile_definitions(window_e2e_test PRIVATE QT_NO_KEYWORDS)
     target_compile_definitions(window_e2e_test PRIVATE GLOBULON_WINDOW_BIN="$<TARGET_FILE:globulon>"
         GLOBULON_CLIPBOARD_TOOL="$<TARGET_FILE:e2e_clipboard_tool>")
     add_dependencies(window_e2e_test globulon e2e_clipboard_tool)
     add_test(NAME window_e2e COMMAND window_e2e_test)
-    globulon_timeout(timeout 300)
+    globulon_timeout(timeout 600) # one case builds the short solver's tables
     set_tests_properties(window_e2e PROPERTIES LABELS "window;e2e" TIMEOUT ${timeout}
         ENVIRONMENT "GLOBULON_E2E_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/e2e-shots")
 endif()

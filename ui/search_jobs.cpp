@@ -6,6 +6,7 @@
 #include "shortsolver/table_cache.h"
 #include "solve/solve_configuration.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -14,6 +15,23 @@ namespace {
 constexpr double shortSearchSeconds = 1.0;
 
 } // namespace
+
+ShortSolveOptions shortSearchOptions()
+{
+    ShortSolveOptions options;
+    options.seconds = shortSearchSeconds;
+    // A budget of positions instead of time makes the answer the same on every machine:
+    // for tests and for reports of a fault. Anything but a positive number is ignored.
+    if (const char* text = std::getenv(shortSearchNodesVariable)) {
+        char* end = nullptr;
+        const unsigned long long nodes = std::strtoull(text, &end, 10);
+        if (*text >= '1' && *text <= '9' && *end == '\0' && nodes < (1ull << 40)) {
+            options.nodeLimit = nodes;
+            options.seconds = 1e9;
+        }
+    }
+    return options;
+}
 
 SearchOutcome runSolveSearch(const BallCells& cells)
 {
@@ -40,8 +58,7 @@ SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const Short
         }
         std::atomic<bool> stop = token.stop_requested();
         const std::stop_callback stopping(token, [&stop] { stop = true; });
-        ShortSolveOptions options;
-        options.seconds = shortSearchSeconds;
+        ShortSolveOptions options = shortSearchOptions();
         options.stop = &stop;
         outcome.playback = playbackOfSolution(cells, solveShort(cells, *tables, options).solutionText);
         outcome.tables = std::move(tables);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stop_token>
 
+struct ShortSolveOptions;
 struct ShortTables;
 
 // The per cent of the table build while no tables are being built.
@@ -19,6 +20,13 @@ struct SearchOutcome {
     std::shared_ptr<const ShortTables> tables; // the short search's, kept for the next one
     bool failed = false;                       // the short search could not run: no answer
 };
+
+// Names a number of positions that the window's short search visits instead of searching
+// for a second, so that its answer repeats exactly.
+inline constexpr char shortSearchNodesVariable[] = "GLOBULON_SHORT_NODES";
+
+// The short search's budget: a second, or the positions named by shortSearchNodesVariable.
+ShortSolveOptions shortSearchOptions();
 
 // The two solve commands' searches, run off the window's thread; neither throws.
 SearchOutcome runSolveSearch(const BallCells& cells);

@@ -4,6 +4,7 @@
 // the cell seeds and arrows.
 #include "model/ball_state.h"
 #include "model/notation.h"
+#include "shortsolver/short_solver.h"
 #include "platform/dialog_units.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -13,6 +14,7 @@
 #include "ui/dialog_state.h"
 #include "ui/flip_mark.h"
 #include "ui/picture_colors.h"
+#include "ui/search_jobs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -35,9 +38,16 @@ namespace {
 constexpr int pictureX = 8;
 constexpr int pictureY = 8;
 constexpr int waitMs = 15000;
+// A first table build of the short solver: 12 s alone, minutes on a loaded machine or
+// under the sanitizers.
+constexpr int searchWaitMs = 20 * waitMs;
 
 // Scrambled by A_TL1, A_TL1, A_TV2, A_TV3: three flips and two turns solve it.
 const char scrambled[] = "67034512456123126703457067034512";
+// Drawn at random: about twenty moves from solved.
+const char thoroughlyScrambled[] = "20253674532471763410625073151460";
+// The window's short search visits this many positions, so that its answer repeats here.
+const char shortSearchNodes[] = "300000";
 
 struct Result {
     int exitCode = -1;
@@ -280,6 +290,27 @@ std::string waitFor(const Window& window, const Expected& expected, QImage* shot
     return last;
 }
 
+// Steps through a playback with the right arrow from its first step, shown at view: at
+// each step the picture shows the ball after the moves so far, turned as prescribed, and
+// the arrows of the next move. seen gets each step's screenshot and next move.
+void followPlayback(Window& window, const SolutionPlayback& solution, int view,
+                    const std::function<void(int step, BallOp next, const QImage& shot)>& seen = {})
+{
+    for (int step = 0; step <= solution.stepCount; ++step) {
+        SCOPED_TRACE(step);
+        if (step > 0) {
+            ASSERT_TRUE(window.click({centreOf(stepForwardButtonId)}));
+        }
+        if (step < solution.stepCount && solution.stepViewOffsets[step] != noViewOffset)
+            view = solution.stepViewOffsets[step];
+        const BallOp next = step < solution.stepCount ? parseOp(solution.solutionText, step) : A_NUL;
+        QImage shot;
+        ASSERT_EQ(waitFor(window, {solution.stepStates[step].cells, view, std::nullopt, next}, &shot), "");
+        if (seen)
+            seen(step, next, shot);
+    }
+}
+
 void saveShot(const QImage& shot, const char* name)
 {
     const QString folder = qEnvironmentVariable("GLOBULON_E2E_SHOTS");
@@ -356,18 +387,7 @@ TEST_P(WindowEndToEndAtScale, EnterSolveStepThroughResetAndQuit)
     ASSERT_GT(solution.stepCount, 0);
 
     ASSERT_TRUE(window.click({centreOf(solveButtonId)}));
-    int view = 0;
-    for (int step = 0; step <= solution.stepCount; ++step) {
-        SCOPED_TRACE(step);
-        if (step > 0) {
-            ASSERT_TRUE(window.click({forward}));
-        }
-        const int prescribed = step < solution.stepCount ? solution.stepViewOffsets[step] : noViewOffset;
-        if (prescribed != noViewOffset)
-            view = prescribed;
-        QImage shot;
-        const BallOp next = step < solution.stepCount ? parseOp(solution.solutionText, step) : A_NUL;
-        ASSERT_EQ(waitFor(window, {solution.stepStates[step].cells, view, std::nullopt, next}, &shot), "");
+    followPlayback(window, solution, 0, [&](int step, BallOp, const QImage& shot) {
         if (step == 0)
             saveShot(shot, scale == 1 ? "after-solve.png" : "after-solve-2x.png");
         if (step == solution.stepCount) {
@@ -381,7 +401,9 @@ TEST_P(WindowEndToEndAtScale, EnterSolveStepThroughResetAndQuit)
                 }
             }
         }
-    }
+    });
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(solution.stepStates.back().quality(), 168);
 
     // Reset asks first; "Ja" (Alt+J) empties the ball.
@@ -428,6 +450,7 @@ protected:
         ASSERT_TRUE(tableCache.isValid());
         QProcessEnvironment environment = screen.environment();
         environment.insert("XDG_CACHE_HOME", tableCache.path());
+        environment.insert(shortSearchNodesVariable, shortSearchNodes);
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
         ASSERT_TRUE(program.waitForStarted(waitMs));
@@ -511,10 +534,15 @@ public:
     {
         tool_.setProcessEnvironment(environment);
         tool_.start(QStringLiteral(GLOBULON_CLIPBOARD_TOOL), {"set", text});
+        // Polled to a deadline: on a loaded machine the tool may take longer than one wait.
         QElapsedTimer timer;
         timer.start();
-        while (!ready_ && timer.elapsed() < waitMs && tool_.waitForReadyRead(200))
-            ready_ = tool_.readAllStandardOutput().contains("ready");
+        QByteArray said;
+        while (!ready_ && timer.elapsed() < waitMs && tool_.state() != QProcess::NotRunning) {
+            tool_.waitForReadyRead(200);
+            said += tool_.readAllStandardOutput();
+            ready_ = said.contains("ready");
+        }
     }
     ~ClipboardText()
     {
@@ -599,18 +627,23 @@ bool busyShown(const QImage& shot)
     return !shot.isNull() && (shot.pixel(label.left() + 3, label.top() + 3) & 0xFFFFFF) == 0xFF0000;
 }
 
-// Clicks on the locked arrow and on the greyed "Beenden" while the short search runs are
-// lost: the playback starts at its first step, and the program neither asks nor ends.
-TEST_F(StartedWindow, ClicksDuringTheSearchAreLost)
+// "Kurze Lösung" on a thoroughly scrambled ball. Clicks on the locked arrow and on the
+// greyed "Beenden" while the short search runs are lost: the playback starts at its first
+// step, and the program neither asks nor ends. The playback is the short solver's for the
+// same ball and budget, step by step, and ends solved.
+TEST_F(StartedWindow, ShortSolutionWithClicksDuringTheSearchLost)
 {
     Window& window = *this->window;
+    BallCells ball{};
+    for (int i = 0; i < cellCount; ++i)
+        ball[i] = thoroughlyScrambled[i] - '0';
     {
-        ClipboardText good(screen.environment(), QString("%1/%2/%3/%4")
-                                                     .arg(QString(scrambled).mid(0, 8), QString(scrambled).mid(8, 8),
-                                                          QString(scrambled).mid(16, 8), QString(scrambled).mid(24, 8)));
+        const QString text(thoroughlyScrambled);
+        ClipboardText good(screen.environment(),
+                           QString("%1/%2/%3/%4").arg(text.mid(0, 8), text.mid(8, 8), text.mid(16, 8), text.mid(24, 8)));
         ASSERT_TRUE(good.ready());
         ASSERT_TRUE(window.key("ctrl+v"));
-        ASSERT_EQ(waitFor(window, {cells, 4, QPoint(0, 0)}), "") << "after the paste";
+        ASSERT_EQ(waitFor(window, {ball, 4, QPoint(0, 0)}), "") << "after the paste";
     }
 
     ASSERT_TRUE(window.click({centreOf(shortSolveButtonId)}));
@@ -628,15 +661,29 @@ TEST_F(StartedWindow, ClicksDuringTheSearchAreLost)
     do {
         shot = window.screenshot();
         QThread::msleep(30);
-    } while ((busyShown(shot) || !showsCells(shot, cells)) && timer.elapsed() < 4 * waitMs);
+    } while ((busyShown(shot) || !showsCells(shot, ball)) && timer.elapsed() < searchWaitMs);
     saveShot(shot, "clicks-during-search.png");
     EXPECT_FALSE(busyShown(shot)) << "the search did not end";
-    EXPECT_TRUE(showsCells(shot, cells)) << "the playback is not at its first step";
+    EXPECT_TRUE(showsCells(shot, ball)) << "the playback is not at its first step";
 
     EXPECT_EQ(program.state(), QProcess::Running);
     const Result shown = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.processId())},
                              screen.environment());
     EXPECT_EQ(shown.out.trimmed().split('\n').size(), 1) << "another window came up: " << shown.out.toStdString();
+
+    // The window has built the tables into its cache by now: the same search here.
+    qputenv(shortSearchNodesVariable, shortSearchNodes);
+    const ShortSolveOptions options = shortSearchOptions();
+    qunsetenv(shortSearchNodesVariable);
+    ASSERT_GT(options.nodeLimit, 0u);
+    const LoadedTables tables = loadShortTables(std::filesystem::path(tableCache.path().toStdString()) / "globulon", {});
+    EXPECT_EQ(tables.source, TableSource::cache);
+    const SolutionPlayback solution = playbackOfSolution(ball, solveShort(ball, tables.tables, options).solutionText);
+    ASSERT_GT(solution.stepCount, 10);
+    followPlayback(window, solution, 4);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(solution.stepStates.back().quality(), 168);
 
     endWithJa();
 }
@@ -671,23 +718,18 @@ TEST_F(StartedWindow, FlipMarkBesideTheTurningHalf)
     std::set<BallOp> flips;
     ASSERT_TRUE(window.click({centreOf(solveButtonId)}));
     int view = 4;
-    for (int step = 0; step <= solution.stepCount; ++step) {
-        SCOPED_TRACE(step);
-        if (step > 0) {
-            ASSERT_TRUE(window.click({centreOf(stepForwardButtonId)}));
-        }
+    followPlayback(window, solution, view, [&](int step, BallOp next, const QImage& shot) {
         if (step < solution.stepCount && solution.stepViewOffsets[step] != noViewOffset)
             view = solution.stepViewOffsets[step];
-        const BallOp next = step < solution.stepCount ? parseOp(solution.solutionText, step) : A_NUL;
-        QImage shot;
-        ASSERT_EQ(waitFor(window, {solution.stepStates[step].cells, view, std::nullopt, next}, &shot), "");
         const FlipMarkSides want = flipMarkSides(turnedVisibleColumns(next, view));
         if (want.left || want.right)
             flips.insert(next);
         const FlipMarkSides seen = markSeen(shot);
         EXPECT_EQ(seen.left, want.left) << solution.solutionText;
         EXPECT_EQ(seen.right, want.right) << solution.solutionText;
-    }
+    });
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(flips, (std::set<BallOp>{A_TV0, A_TV1, A_TV2, A_TV3})) << solution.solutionText;
 
     endWithJa();
