@@ -21,7 +21,7 @@ build: configure
 # After the plain run: the same tests under the sanitizers, and a bounded run of each fuzzer.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	JOBS=$(JOBS) scripts/test-sanitized
+	BUILD=$(BUILD) JOBS=$(JOBS) scripts/test-sanitized
 	JOBS=$(JOBS) scripts/run-fuzzers
 
 fuzz: deps

@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The short solver. Its tables are built once into a cache folder of the build tree and
 # read from there by every later test process; the user's cache is never touched.
-set(GLOBULON_TEST_CACHE_HOME ${CMAKE_CURRENT_BINARY_DIR}/short-table-cache)
+# Another tree's folder may be given, so that a second build of the tests reads the tables
+# the first one built (the sanitized run does).
+set(GLOBULON_TEST_CACHE_HOME ${CMAKE_CURRENT_BINARY_DIR}/short-table-cache CACHE PATH
+    "Folder of the table cache that the short solver's tests share")
 set(GLOBULON_TEST_TABLE_CACHE ${GLOBULON_TEST_CACHE_HOME}/globulon)
 globulon_test(short_solver_test
     SOURCES short_solver_test.cpp

@@ -38,9 +38,9 @@ private:
     bool hadPrevious_;
 };
 
-// Watches the label until it has shown two steps of the build: the whole build may keep the
-// dialog open longer than the test watchdog allows, so the dialog's end waits for the rest.
-TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasCome)
+// Watches the label until it has shown two steps of the build, then stops the build with
+// "Anhalten": the window goes back to the entered ball, with nothing locked, and no box.
+TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasComeAndStopsIt)
 {
     const EmptyTableCache cache;
     ScopedMessageBoxPresenter noBoxes([](const MessageBoxRequest& request) {
@@ -76,6 +76,20 @@ TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasCome)
     EXPECT_GE(percents.front(), 0);
     EXPECT_LE(percents.back(), 100);
     EXPECT_FALSE(driver.enabled(solveButtonId)); // still locked while it builds
+
+    ASSERT_TRUE(driver.visible(stopSearchButtonId));
+    driver.dialog.button(stopSearchButtonId)->click();
+    timer.restart();
+    while (driver.dialog.searchRunning() && timer.elapsed() < 120000)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_FALSE(driver.dialog.searchRunning()) << "the build did not stop";
+    EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
+    EXPECT_EQ(driver.dialog.ballView().cells, testBall);
+    EXPECT_FALSE(driver.visible(busyLabelId));
+    EXPECT_FALSE(driver.visible(stopSearchButtonId));
+    EXPECT_TRUE(driver.visible(shortSolveButtonId));
+    for (int id : {solveButtonId, shortSolveButtonId, resetButtonId, quitButtonId})
+        EXPECT_TRUE(driver.enabled(id)) << id;
 }
 
 } // namespace

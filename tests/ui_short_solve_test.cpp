@@ -10,7 +10,6 @@
 #include "test_support.h"
 #include "ui_dialog_driver.h"
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,14 +21,14 @@ const BallCells testBall = cellsOf("67034512456123126703457067034512"); // five 
 
 TEST(ShortSolveTest, PlaybackReplaysFromTheBallToSolved)
 {
-    // The tables are built here, before the dialog is open, into a cache of the test's own.
-    QTemporaryDir cache;
-    ASSERT_TRUE(cache.isValid());
-    const LoadedTables built = loadShortTables(cache.path().toStdString() + "/globulon", [](int) {});
+    // The tables come from the cache of the build tree that the short solver's tests share,
+    // built here first if this test comes first; the user's cache is never touched.
+    const QString cacheHome = QStringLiteral(GLOBULON_TEST_CACHE_HOME);
+    const LoadedTables built = loadShortTables(cacheHome.toStdString() + "/globulon", [](int) {});
     ASSERT_TRUE(built.problem.empty()) << built.problem;
     const QByteArray previous = qgetenv("XDG_CACHE_HOME");
     const bool hadPrevious = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
-    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cacheHome.toLocal8Bit());
 
     ScopedMessageBoxPresenter noBoxes([](const MessageBoxRequest& request) {
         ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();

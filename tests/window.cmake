@@ -34,6 +34,7 @@ if(TARGET globulon_ui)
         target_compile_definitions(ui_density_${suffix}_test PRIVATE GLOBULON_SCALE_FACTOR="${factor}")
     endforeach()
     target_compile_definitions(ui_play_test PRIVATE
+        GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}"
         GLOBULON_BALL_PICTURE="${PROJECT_SOURCE_DIR}/res/ball_picture.png"
         GLOBULON_BALL_PICTURE_2X="${PROJECT_SOURCE_DIR}/res/ball_picture@2x.png")
 endif()

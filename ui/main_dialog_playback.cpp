@@ -87,17 +87,20 @@ void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job j
     searchRunner.start(std::move(job), [this](SearchOutcome outcome) {
         if (outcome.tables)
             shortTables = std::move(outcome.tables);
-        if (outcome.failed) {
+        // Without an answer the ball stays in entry, as entered.
+        if (outcome.failed || outcome.stoppedBeforeTables) {
             busyTicker.stop();
             showItem(busyLabelId, false);
             showItem(stopSearchButtonId, false);
-            platform::messageBox(this,
-                                 QCoreApplication::translate("MainDialog", "Die kurze Suche konnte nicht laufen: "
-                                                                           "zu wenig Speicher."),
-                                 QCoreApplication::translate("MainDialog", "Nicht möglich"),
-                                 platform::MessageIcon::warning);
+            if (outcome.failed)
+                platform::messageBox(this,
+                                     QCoreApplication::translate("MainDialog", "Die kurze Suche konnte nicht laufen: "
+                                                                               "zu wenig Speicher."),
+                                     QCoreApplication::translate("MainDialog", "Nicht möglich"),
+                                     platform::MessageIcon::warning);
             lockControls(false);
             showItem(shortSolveButtonId, true);
+            item(shortSolveButtonId)->setFocus();
             return;
         }
         finishSearch(std::move(outcome.playback));

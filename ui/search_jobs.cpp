@@ -14,6 +14,9 @@ namespace {
 // The short search's time after its first answer.
 constexpr double shortSearchSeconds = 1.0;
 
+// Thrown from the build's progress callback to end a table build that was asked to stop.
+struct TableBuildStopped {};
+
 } // namespace
 
 ShortSolveOptions shortSearchOptions()
@@ -51,8 +54,11 @@ SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const Short
     SearchOutcome outcome;
     try {
         if (!tables) {
-            LoadedTables loaded
-                = loadShortTables(defaultTableCacheFolder(), [&tablePercent](int percent) { tablePercent = percent; });
+            LoadedTables loaded = loadShortTables(defaultTableCacheFolder(), [&tablePercent, &token](int percent) {
+                if (token.stop_requested())
+                    throw TableBuildStopped{};
+                tablePercent = percent;
+            });
             tablePercent = noTablePercent;
             tables = std::make_shared<const ShortTables>(std::move(loaded.tables));
         }
@@ -62,6 +68,10 @@ SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const Short
         options.stop = &stop;
         outcome.playback = playbackOfSolution(cells, solveShort(cells, *tables, options).solutionText);
         outcome.tables = std::move(tables);
+    } catch (const TableBuildStopped&) {
+        tablePercent = noTablePercent;
+        outcome = {};
+        outcome.stoppedBeforeTables = true;
     } catch (...) {
         tablePercent = noTablePercent;
         outcome = {};

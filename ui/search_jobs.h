@@ -19,6 +19,7 @@ struct SearchOutcome {
     SolutionPlayback playback;
     std::shared_ptr<const ShortTables> tables; // the short search's, kept for the next one
     bool failed = false;                       // the short search could not run: no answer
+    bool stoppedBeforeTables = false;          // asked to stop while its tables were built: no answer
 };
 
 // Names a number of positions that the window's short search visits instead of searching
@@ -32,6 +33,7 @@ ShortSolveOptions shortSearchOptions();
 SearchOutcome runSolveSearch(const BallCells& cells);
 
 // Loads or builds the tables first when there are none yet, storing the per cent of the
-// build into tablePercent meanwhile. A stop request ends the search with its best answer.
+// build into tablePercent meanwhile. A stop request ends the search with its best answer,
+// or the table build (at its next step) with none; a build stopped stores nothing.
 SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const ShortTables> tables,
                              std::atomic<int>& tablePercent, std::stop_token token);
