@@ -17,8 +17,6 @@ constexpr int publishDepth = 3;
 // that a lookup (a cache miss) costs more than the bounds and the walk it could save.
 constexpr int tableLevels = 4;
 
-constexpr std::uint32_t allMoves = 0x1FFFEu; // bits 1 to 16
-
 // Bit op is set when op is refused right after lastOp.
 constexpr std::uint32_t refusedMovesAfter(BallOp lastOp)
 {
@@ -58,21 +56,18 @@ void FastWalk::run()
     start.accepted = true;
     const PackedBall ball = packBall(start.cells);
     const Node root{ball, packedQuality(ball), start.lastOp, refusedMovesAfter(start.lastOp), nullptr};
-    expand(root, 1, allMoves);
+    expand(root, 1);
 }
 
-// Tries the children of node, which sit in slot depth, in the plain walk's order;
-// moves outside only lead to dead subtrees and are passed over.
-void FastWalk::expand(const Node& node, int depth, std::uint32_t only)
+// Tries the children of node, which sit in slot depth, in the plain walk's order.
+void FastWalk::expand(const Node& node, int depth)
 {
     if (depth > limit_) {
-        expandLastLevel(node, depth, only);
+        expandLastLevel(node, depth);
         return;
     }
     const BallOp branching = branchingOf(node.quality);
     for (BallOp op = firstMove; op <= branching; ++op) {
-        if (!(only >> op & 1u))
-            continue;
         ++moves_;
         if (node.refused >> op & 1u) {
             // The slot keeps the node's position and is not accepted: only the solved test applies.
@@ -87,7 +82,8 @@ void FastWalk::expand(const Node& node, int depth, std::uint32_t only)
         path_[depth] = op;
         if (depth <= publishDepth)
             publish();
-        descend(child, depth, movesLeftByCommuting(node, op));
+        if (!leftOutByCommuting(node, op))
+            descend(child, depth);
         if (tryChild(child.ball, child.quality, op, depth))
             return;
     }
@@ -99,30 +95,41 @@ void FastWalk::expand(const Node& node, int depth, std::uint32_t only)
 // a is accepted after b and within the branching of P·b, then P·b·a was a slot of that
 // subtree with the same number of levels below it; its whole subtree is dead now. The
 // subtree of P·a·b differs from it only by its first moves, which are filtered by b
-// instead of a: the children by moves refused after a but not after b are the only
+// instead of a: the children by moves x refused after a but not after b are the only
 // part it does not share, and the slot P·a·b itself is dead. It does not matter
-// whether P·b was walked, left out by a bound or the table, or passed over because P
-// itself was walked only in part by this rule: in every case its subtree is dead.
-// Returns the moves to walk below node·op: all of them, or that difference.
+// whether P·b was walked or left out by a bound, the table or this rule: in every case
+// its subtree is dead.
+//
+// Those children are dead too. Call a node Z (position X, last move y, depth t) covered
+// when an earlier finished node Z' of position X, last move a row turn, depth t or less,
+// accepts every move that Z accepts: each slot below Z then repeats a slot below Z' with
+// as many levels, and Z' itself repeats Z and its flips. If Z' accepts only some of them,
+// the rest of Z is covered when each child Z·c by a move c that Z' refuses is covered in
+// turn. Every position below P·a·b by row turns is P with its rows shifted, and a shift
+// matches all pairs of rows 0 and 1 exactly when its difference lies in a set that is
+// empty or a coset of a subgroup of the eight shifts (rows 2 and 3 alike); nothing else
+// about P decides branching, acceptance or positions. A search over both sets (16 x 16),
+// every last move at P and every a, b, x finds each such x covered within two levels below
+// it by nodes at most five levels below P that precede x in the walk. That holds at every
+// depth bound, so walking nothing below P·a·b changes nothing.
+//
 // Two of the conditions hold by themselves: b is within P's branching, since from 160 up
 // P tries only codes 1 to 8, so a is a two-row turn and b < a <= 4; and a is accepted
 // after b, since op = b is accepted after a (the caller passes only such) and the
 // refusal rules are symmetric.
-std::uint32_t FastWalk::movesLeftByCommuting(const Node& node, BallOp op) const
+bool FastWalk::leftOutByCommuting(const Node& node, BallOp op) const
 {
     const BallOp a = node.lastOp;
     const Node* parent = node.parent;
     if (!parent || !isRowTurn(a) || !isRowTurn(op) || op >= a)
-        return allMoves;
+        return false;
     const BallOp b = op;
     assert(b <= branchingOf(parent->quality));
     assert(!(refusedAfterMove[b] >> a & 1u));
     if (parent->refused >> b & 1u)
-        return allMoves;
+        return false;
     // A two-row turn is tried everywhere; a single-row turn only below 160.
-    if (a > A_TRL && packedQuality(applied(parent->ball, b)) >= allPairsQuality)
-        return allMoves;
-    return refusedAfterMove[a] & ~refusedAfterMove[b];
+    return !(a > A_TRL && packedQuality(applied(parent->ball, b)) >= allPairsQuality);
 }
 
 // The improvement and solved tests of an accepted slot, also after solved was set below
@@ -142,22 +149,21 @@ bool FastWalk::tryChild(const PackedBall& child, int quality, BallOp op, int dep
 }
 
 // Walks below an accepted slot, or leaves its subtree out when that provably changes nothing.
-void FastWalk::descend(const Node& child, int depth, std::uint32_t only)
+void FastWalk::descend(const Node& child, int depth)
 {
-    if (depth > limit_ || only == 0)
+    if (depth > limit_)
         return;
     const int levels = limit_ + 1 - depth;
-    const bool whole = only == allMoves;
     // Every slot below lies within `levels` moves of child: if none of those positions
     // can reach bestQuality + 2, nor 168, none can be recorded or stop the walk.
-    if (whole && levels >= 2 && levels <= 3 && outOfReach(child.ball, levels, solver_.bestQuality))
+    if (levels >= 2 && levels <= 3 && outOfReach(child.ball, levels, solver_.bestQuality))
         return;
     // A finished subtree of the same position below the same last move, with as many
     // levels or more, held every slot that this one holds, and all of them are dead.
     const bool useTable = table_ && levels >= tableLevels;
-    if (useTable && whole && table_->covers(child.ball, child.lastOp, levels))
+    if (useTable && table_->covers(child.ball, child.lastOp, levels))
         return;
-    expand(child, depth + 1, only);
+    expand(child, depth + 1);
     if (useTable && !solver_.solved)
         table_->store(child.ball, child.lastOp, levels);
 }
@@ -166,7 +172,7 @@ void FastWalk::descend(const Node& child, int depth, std::uint32_t only)
 // so its quality; a single-row turn shifts one row against its partner, and turning row 0
 // left is the same shift as turning row 1 right (rows 2 and 3 alike). From 160 up flips
 // keep the one-coloured columns and a two-row turn shifts the upper block by one.
-void FastWalk::expandLastLevel(const Node& node, int depth, std::uint32_t only)
+void FastWalk::expandLastLevel(const Node& node, int depth)
 {
     const auto& rows = node.ball.rows;
     const int quality = node.quality;
@@ -188,13 +194,10 @@ void FastWalk::expandLastLevel(const Node& node, int depth, std::uint32_t only)
     const BallOp branching = branchingOf(quality);
     // A refused slot repeats the node: it stops the walk only when the node is solved.
     if (most <= solver_.bestQuality + 1 && most < solvedQuality && quality < solvedQuality) {
-        moves_ += only == allMoves ? static_cast<std::uint64_t>(branching)
-                                   : static_cast<std::uint64_t>(std::popcount(only & ((2u << branching) - 1)));
+        moves_ += static_cast<std::uint64_t>(branching);
         return;
     }
     for (BallOp op = firstMove; op <= branching; ++op) {
-        if (!(only >> op & 1u))
-            continue;
         ++moves_;
         if (node.refused >> op & 1u) {
             if (quality == solvedQuality) {

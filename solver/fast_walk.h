@@ -41,10 +41,10 @@ private:
         const Node* parent;
     };
 
-    void expand(const Node& node, int depth, std::uint32_t only);
-    void expandLastLevel(const Node& node, int depth, std::uint32_t only);
-    std::uint32_t movesLeftByCommuting(const Node& node, BallOp op) const;
-    void descend(const Node& child, int depth, std::uint32_t only);
+    void expand(const Node& node, int depth);
+    void expandLastLevel(const Node& node, int depth);
+    bool leftOutByCommuting(const Node& node, BallOp op) const;
+    void descend(const Node& child, int depth);
     bool tryChild(const PackedBall& child, int quality, BallOp op, int depth);
     void record(const PackedBall& ball, BallOp op, int depth, int quality);
     void publish() const;
