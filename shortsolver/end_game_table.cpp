@@ -141,12 +141,24 @@ EndGameTable buildEndGameTable(const std::function<void(int percent)>& percent)
     for (int depth = 0; depth < endGameDepth; ++depth) {
         std::vector<PackedRows> next;
         for (const PackedRows& position : level) {
-            for (BallOp op = firstMove; op <= lastMove; ++op) {
-                PackedRows child = position;
-                child.apply(op);
+            const auto reach = [&](const PackedRows& child) {
                 // The last level is only stored, never expanded.
                 if (insert(table, turnedClass(child), depth + 1) && depth + 1 < endGameDepth)
                     next.push_back(child);
+            };
+            for (BallOp op = firstMove; op <= lastMove; ++op) {
+                PackedRows child = position;
+                child.apply(op);
+                reach(child);
+            }
+            // A class stands for every whole turn of its position, and a flip after a whole
+            // turn by four columns turns over the other half: a class of its own.
+            for (int axis = 0; axis < 4; ++axis) {
+                PackedRows child = position;
+                for (std::uint32_t& row : child.rows)
+                    row = std::rotl(row, 16);
+                child.flip(axis);
+                reach(child);
             }
         }
         level = std::move(next);

@@ -36,8 +36,8 @@ public:
     // overlap instead of waiting one after the other.
     void distances(const std::uint64_t* keys, int count, std::uint8_t* out)
     {
-        std::array<std::uint64_t*, maxBatch> slot{};
-        std::array<std::uint32_t, maxBatch> index{};
+        std::array<std::uint64_t*, maxBatch> slot;
+        std::array<std::uint32_t, maxBatch> index;
         for (int i = 0; i < count; ++i) {
             slot[i] = &slots[(keys[i] * 0x9E3779B97F4A7C15ull) >> (64 - slotBits)];
             __builtin_prefetch(slot[i]);

@@ -21,7 +21,7 @@ constexpr std::uint64_t extraPairNodes = 1000;
 constexpr double firstStageSeconds = 0.08;
 constexpr std::uint64_t firstStageNodes = 100000;
 // With proof as the aim, this share of the budget goes to finding shorter answers first.
-constexpr double improveShareForProof = 0.25;
+constexpr double improveShareForProof = 0.05;
 // Looking for short answers rather than proof, the search follows the positions whose two
 // pairings are both near: (polar + equatorial + guideSlack) / 2 is a guess of the moves
 // left that may overshoot, and it makes the bounds of those searches.
@@ -71,10 +71,11 @@ ShortSearch::Estimate ShortSearch::estimateAfter(const PackedRows& p, BallOp mov
 // A move that leaves the polar (or equatorial) rows alone leaves their distance too.
 void ShortSearch::estimateChildren(Child* children, int count, Estimate parent)
 {
-    std::array<std::uint64_t, PairingCache::maxBatch> keys{};
-    std::array<std::uint8_t, PairingCache::maxBatch> found{};
-    std::array<std::int8_t, 16> polarAt{};
-    std::array<std::int8_t, 16> equatorialAt{};
+    // Left uninitialized: every entry read is written first.
+    std::array<std::uint64_t, PairingCache::maxBatch> keys;
+    std::array<std::uint8_t, PairingCache::maxBatch> found;
+    std::array<std::int8_t, 16> polarAt;
+    std::array<std::int8_t, 16> equatorialAt;
     int keyCount = 0;
     for (int i = 0; i < count; ++i) {
         const BallOp move = children[i].move;
@@ -197,9 +198,13 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
     int count = 0;
     const TurnRuns::Node& node = tables.runs.node(runClass);
     const auto add = [&](BallOp move, int childClass, int flip) {
+        // Field by field: a braced temporary copied whole stalls the processor here.
         Child& child = children[count++];
-        child = {position, move, static_cast<std::uint16_t>(childClass), static_cast<std::int8_t>(flip), {}};
+        child.position = position;
         child.position.apply(move);
+        child.move = move;
+        child.runClass = static_cast<std::uint16_t>(childClass);
+        child.flip = static_cast<std::int8_t>(flip);
     };
     for (int i = 0; i < node.childCount; ++i) {
         const int childClass = tables.runs.children()[node.firstChild + i];

@@ -34,7 +34,7 @@ std::optional<ShortTables> tablesFromPayload(const std::string& payload);
 std::size_t shortTablesPayloadSize();
 
 inline constexpr char shortTablesFileName[] = "short-tables.bin";
-inline constexpr std::uint32_t shortTablesFormatVersion = 4;
+inline constexpr std::uint32_t shortTablesFormatVersion = 5;
 
 struct LoadedTables {
     ShortTables tables;

@@ -232,6 +232,51 @@ TEST(ShortSolverTest, TurnedClassIsTheSmallestOfAllTurns)
     }
 }
 
+// The colours renamed in order of first sight: one form for all renamings of a position.
+PackedRows renamedColors(const PackedRows& position)
+{
+    std::array<int, 16> name;
+    name.fill(-1);
+    int next = 0;
+    PackedRows renamed;
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < columnCount; ++column) {
+            const int color = position.rows[row] >> (4 * column) & 0xF;
+            if (name[color] < 0)
+                name[color] = next++;
+            renamed.rows[row] |= static_cast<std::uint32_t>(name[color]) << (4 * column);
+        }
+    }
+    return renamed;
+}
+
+// Every position a few moves from solved, by a breadth-first search of its own over
+// positions with the colours renamed: the end game must know each one, at its distance.
+// A whole turn of the ball is no symmetry of the moves (a flip after it turns over the
+// other half), so a table that stands a class for all its turns can miss some.
+TEST(ShortSolverTest, EndGameKnowsEveryPositionNearSolved)
+{
+    const auto key = [](const PackedRows& p) {
+        return std::string(reinterpret_cast<const char*>(p.rows.data()), sizeof p.rows);
+    };
+    std::vector<PackedRows> level{renamedColors(packRows(BallState().cells))};
+    std::unordered_set<std::string> seen{key(level[0])};
+    for (int depth = 0; depth <= 5; ++depth) {
+        std::vector<PackedRows> next;
+        for (const PackedRows& position : level) {
+            ASSERT_EQ(tables().endGame.distance(position), depth);
+            for (BallOp op = firstMove; op <= lastMove; ++op) {
+                PackedRows child = position;
+                child.apply(op);
+                child = renamedColors(child);
+                if (seen.insert(key(child)).second)
+                    next.push_back(child);
+            }
+        }
+        level = std::move(next);
+    }
+}
+
 TEST(ShortSolverTest, RandomBallsUnderANodeBudget)
 {
     std::mt19937_64 random(11);
