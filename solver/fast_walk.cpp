@@ -112,6 +112,7 @@ void FastWalk::expand(const Node& node, int depth)
 // every last move at P and every a, b, x finds each such x covered within two levels below
 // it by nodes at most five levels below P that precede x in the walk. That holds at every
 // depth bound, so walking nothing below P·a·b changes nothing.
+// The search runs as tests/commuting_rule_proof_test.cpp.
 //
 // Two of the conditions hold by themselves: b is within P's branching, since from 160 up
 // P tries only codes 1 to 8, so a is a two-row turn and b < a <= 4; and a is accepted
