@@ -21,7 +21,7 @@ constexpr std::uint64_t extraPairNodes = 1000;
 constexpr double firstStageSeconds = 0.08;
 constexpr std::uint64_t firstStageNodes = 100000;
 // With proof as the aim, this share of the budget goes to finding shorter answers first.
-constexpr double improveShareForProof = 0.05;
+constexpr double improveShareForProof = 0.02;
 // Looking for short answers rather than proof, the search follows the positions whose two
 // pairings are both near: (polar + equatorial + guideSlack) / 2 is a guess of the moves
 // left that may overshoot, and it makes the bounds of those searches.
