@@ -20,8 +20,12 @@ constexpr std::uint64_t extraPairNodes = 1000;
 // leaves the answer of the pair-by-pair way.
 constexpr double firstStageSeconds = 0.08;
 constexpr std::uint64_t firstStageNodes = 100000;
-// With proof as the aim, this share of the budget goes to finding shorter answers first.
+// With proof as the aim, this share of the budget goes to finding shorter answers first,
+// but at least a second's worth (up to a quarter), so that an answer that is not proven is
+// still as short as a plain second's.
 constexpr double improveShareForProof = 0.02;
+constexpr double improveSecondsForProof = 1;
+constexpr double largestImproveShare = 0.25;
 // Looking for short answers rather than proof, the search follows the positions whose two
 // pairings are both near: (polar + equatorial + guideSlack) / 2 is a guess of the moves
 // left that may overshoot, and it makes the bounds of those searches.
@@ -353,7 +357,10 @@ ShortSolveResult ShortSearch::run()
         reachPairsInColumns();
         result.firstAnswerSeconds = elapsed();
         if (options.seconds > 0 && !(options.stop && options.stop->load())) {
-            collectPairs(options.aimForProof ? improveShareForProof : 1.0);
+            collectPairs(options.aimForProof ? std::min(largestImproveShare,
+                                                        std::max(improveShareForProof,
+                                                                 improveSecondsForProof / options.seconds))
+                                             : 1.0);
             if (options.aimForProof)
                 prove();
         }
