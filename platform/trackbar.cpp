@@ -64,13 +64,13 @@ void Trackbar::onAction(int action)
 {
     const int position = sliderPosition();
     switch (action) {
-    case SliderSingleStepSub: emit notified(TB_LINEUP, position); break;
-    case SliderSingleStepAdd: emit notified(TB_LINEDOWN, position); break;
-    case SliderPageStepSub: emit notified(TB_PAGEUP, position); break;
-    case SliderPageStepAdd: emit notified(TB_PAGEDOWN, position); break;
-    case SliderToMinimum: emit notified(TB_TOP, position); break;
-    case SliderToMaximum: emit notified(TB_BOTTOM, position); break;
-    case SliderMove: emit notified(TB_THUMBTRACK, position); break;
+    case SliderSingleStepSub: Q_EMIT notified(TB_LINEUP, position); break;
+    case SliderSingleStepAdd: Q_EMIT notified(TB_LINEDOWN, position); break;
+    case SliderPageStepSub: Q_EMIT notified(TB_PAGEUP, position); break;
+    case SliderPageStepAdd: Q_EMIT notified(TB_PAGEDOWN, position); break;
+    case SliderToMinimum: Q_EMIT notified(TB_TOP, position); break;
+    case SliderToMaximum: Q_EMIT notified(TB_BOTTOM, position); break;
+    case SliderMove: Q_EMIT notified(TB_THUMBTRACK, position); break;
     default: break;
     }
 }
@@ -89,7 +89,7 @@ void Trackbar::keyPressEvent(QKeyEvent* event)
 void Trackbar::keyReleaseEvent(QKeyEvent* event)
 {
     if (findKey(event->key()) && !event->isAutoRepeat()) {
-        emit notified(TB_ENDTRACK, sliderPosition());
+        Q_EMIT notified(TB_ENDTRACK, sliderPosition());
         event->accept();
         return;
     }
@@ -103,8 +103,8 @@ void Trackbar::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     if (dragging)
-        emit notified(TB_THUMBPOSITION, sliderPosition());
-    emit notified(TB_ENDTRACK, sliderPosition());
+        Q_EMIT notified(TB_THUMBPOSITION, sliderPosition());
+    Q_EMIT notified(TB_ENDTRACK, sliderPosition());
 }
 
 void Trackbar::wheelEvent(QWheelEvent* event)
@@ -112,7 +112,7 @@ void Trackbar::wheelEvent(QWheelEvent* event)
     const int before = sliderPosition();
     QSlider::wheelEvent(event);
     if (sliderPosition() != before)
-        emit notified(TB_ENDTRACK, sliderPosition());
+        Q_EMIT notified(TB_ENDTRACK, sliderPosition());
 }
 
 } // namespace platform

@@ -34,7 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-signals:
+Q_SIGNALS:
     // A horizontal-scroll notification: one of the codes above and the thumb's position.
     void notified(int code, int position);
 

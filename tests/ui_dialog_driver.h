@@ -79,7 +79,7 @@ public:
         return dialog.picture().pixel(point.x * scale, point.y * scale) & 0xFFFFFF;
     }
     // As the slider notifies the dialog.
-    void scroll(int code, int position) { emit dialog.trackbar(viewSliderId)->notified(code, position); }
+    void scroll(int code, int position) { Q_EMIT dialog.trackbar(viewSliderId)->notified(code, position); }
     QRgb cellPixel(int row, int column) const { return pixel(BallView::cellSeeds[row * visibleColumnCount + column]); }
 
     // Arrows whose seed is red in the picture.

@@ -9,6 +9,7 @@ if(TARGET globulon_ui)
         add_executable(${name} ${ARG_SOURCES} ui_test_main.cpp)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test GTest::gtest)
         target_compile_definitions(${name} PRIVATE GLOBULON_TEST_DATA="${GLOBULON_TEST_DATA}")
+        globulon_precompile_headers(${name} WIDGETS TESTS)
         globulon_timeout(timeout ${GLOBULON_DEFAULT_TIMEOUT})
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
             PROPERTIES LABELS window ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
@@ -45,8 +46,6 @@ if(TARGET globulon)
     target_link_libraries(e2e_clipboard_tool PRIVATE Qt6::Gui)
     add_executable(window_e2e_test e2e/window_e2e_test.cpp)
     target_link_libraries(window_e2e_test PRIVATE globulon_ui globulon_shortsolver GTest::gtest)
-    # The short solver's headers use names that Qt keeps as keywords.
-    target_compile_definitions(window_e2e_test PRIVATE QT_NO_KEYWORDS)
     target_compile_definitions(window_e2e_test PRIVATE GLOBULON_WINDOW_BIN="$<TARGET_FILE:globulon>"
         GLOBULON_CLIPBOARD_TOOL="$<TARGET_FILE:e2e_clipboard_tool>")
     add_dependencies(window_e2e_test globulon e2e_clipboard_tool)

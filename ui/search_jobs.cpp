@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Free of Qt: the short solver's headers use names that Qt keeps as keywords.
 #include "ui/search_jobs.h"
 
 #include "shortsolver/short_solver.h"
