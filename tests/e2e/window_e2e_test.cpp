@@ -586,17 +586,9 @@ TEST_F(StartedWindow, PasteThenSolve)
 
     const SolutionPlayback solution = solveConfiguration(cells);
     ASSERT_TRUE(window.click({centreOf(solveButtonId)}));
-    int view = 4;
-    for (int step = 0; step <= solution.stepCount; ++step) {
-        SCOPED_TRACE(step);
-        if (step > 0) {
-            ASSERT_TRUE(window.click({centreOf(stepForwardButtonId)}));
-        }
-        if (step < solution.stepCount && solution.stepViewOffsets[step] != noViewOffset)
-            view = solution.stepViewOffsets[step];
-        const BallOp next = step < solution.stepCount ? parseOp(solution.solutionText, step) : A_NUL;
-        ASSERT_EQ(waitFor(window, {solution.stepStates[step].cells, view, std::nullopt, next}), "");
-    }
+    followPlayback(window, solution, 4);
+    if (HasFatalFailure())
+        return;
 
     endWithJa();
 }
