@@ -51,6 +51,7 @@ if(TARGET globulon)
     add_dependencies(window_e2e_test globulon e2e_clipboard_tool)
     add_test(NAME window_e2e COMMAND window_e2e_test)
     globulon_timeout(timeout 600) # one case builds the short solver's tables
-    set_tests_properties(window_e2e PROPERTIES LABELS "window;e2e" TIMEOUT ${timeout}
+    # The longest test: started first (COST), it runs beside the others instead of after them.
+    set_tests_properties(window_e2e PROPERTIES LABELS "window;e2e" TIMEOUT ${timeout} COST 10000
         ENVIRONMENT "GLOBULON_E2E_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/e2e-shots")
 endif()
