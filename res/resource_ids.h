@@ -43,3 +43,5 @@ inline constexpr unsigned pasteConfigurationCommandId = 0x100;
 inline constexpr unsigned copyConfigurationCommandId = 0x110;
 inline constexpr unsigned copySolutionCommandId = 0x120;
 inline constexpr unsigned editBallCommandId = 0x130;
+// Opens the 3-D view of the ball.
+inline constexpr unsigned ball3dCommandId = 0x200;

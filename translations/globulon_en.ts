@@ -28,6 +28,28 @@
     </message>
 </context>
 <context>
+    <name>Ball3dView</name>
+    <message>
+        <source>Der Ball in 3-D</source>
+        <translation>The ball in 3-D</translation>
+    </message>
+    <message>
+        <source>Ziehen dreht die Ansicht, Doppelklick oder Pos1 zurück nach vorn</source>
+        <translation>Drag to turn the view; double-click or Home to face the front again</translation>
+    </message>
+</context>
+<context>
+    <name>Ball3dWindow</name>
+    <message>
+        <source>3-D-Ansicht – Globulon</source>
+        <translation>3-D view – Globulon</translation>
+    </message>
+    <message>
+        <source>Züge &amp;bewegt zeigen</source>
+        <translation>&amp;Animate the moves</translation>
+    </message>
+</context>
+<context>
     <name>BusyLabel</name>
     <message>
         <source>Tabellen %1 %</source>
@@ -518,6 +540,22 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
     <message>
         <source>Suche abgebrochen</source>
         <translation>Search abandoned</translation>
+    </message>
+    <message>
+        <source>3-D-&amp;Ansicht	F4</source>
+        <translation>3-D &amp;view	F4</translation>
+    </message>
+    <message>
+        <source>3-D</source>
+        <translation>3-D</translation>
+    </message>
+    <message>
+        <source>3-D-Ansicht</source>
+        <translation>3-D view</translation>
+    </message>
+    <message>
+        <source>Den Ball in 3-D zeigen (F4)</source>
+        <translation>Show the ball in 3-D (F4)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "res/resource_ids.h"
 #include "res/resources.h"
 #include "ui/about_dialog.h"
+#include "ui/ball_3d_window.h"
 #include "ui/color_buttons.h"
 #include "ui/control_names.h"
 #include "ui/picture_colors.h"
@@ -50,6 +51,7 @@ bool MainDialog::OnInitDialog()
                          QCoreApplication::translate("MainDialog", "Konfiguration &kopieren\tStrg+C"));
         menu->appendItem(copySolutionCommandId, QCoreApplication::translate("MainDialog", "&Lösung kopieren"));
         menu->appendItem(editBallCommandId, QCoreApplication::translate("MainDialog", "Ball &bearbeiten\tF2"));
+        menu->appendItem(ball3dCommandId, QCoreApplication::translate("MainDialog", "3-D-&Ansicht\tF4"));
         const std::string about = loadString(aboutMenuStringId);
         if (!about.empty()) {
             menu->appendSeparator();
@@ -102,6 +104,7 @@ bool MainDialog::OnInitDialog()
     countsView = std::make_unique<EntryCountsView>(this, columns);
     countsView->setGeometry(countsPlace);
 
+    addBall3dButton();
     // Keys reach onKey wherever the focus is.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -178,6 +181,7 @@ void MainDialog::onSysCommand(unsigned id)
     case copyConfigurationCommandId: onCopyConfiguration(); return;
     case copySolutionCommandId: onCopySolution(); return;
     case editBallCommandId: onEditBall(); return;
+    case ball3dCommandId: openBall3d(); return;
     default: Dialog::onSysCommand(id); return;
     }
 }
@@ -204,6 +208,7 @@ void MainDialog::onPaint(QPainter& painter)
     // The layer has painted the dialog itself already; the picture goes on top.
     describePicture();
     uiState.paintPicture(pictureBitmap);
+    followBall3d();
     // Between 1 and 2 (1.5, say) the finer picture is scaled down smoothly, keeping the lines even.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != pictureBitmap.devicePixelRatio());
     painter.drawImage(pictureOrigin, pictureBitmap);

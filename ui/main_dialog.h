@@ -21,8 +21,7 @@
 #include <atomic>
 #include <memory>
 
-
-#include <memory>
+class Ball3dWindow;
 
 // The main dialog: entry of a ball, the solve command and the playback of its solution.
 // Painting belongs to BallView and DialogState, solving to solveConfiguration and the
@@ -49,6 +48,8 @@ public:
     const DialogState& dialogState() const { return uiState; }
     const QImage& picture() const { return pictureBitmap; }
     const EntryCountsView& entryCounts() const { return *countsView; }
+    // The 3-D view, once opened.
+    Ball3dWindow* ball3d() const { return ball3dWindow.get(); }
 
 protected:
     bool OnInitDialog() override;
@@ -106,6 +107,12 @@ private:
     void turnToView(int offset);
     void showStepLine();
 
+    // The 3-D view beside the dialog (main_dialog_ball_3d.cpp).
+    void addBall3dButton();
+    void openBall3d();
+    void followBall3d();
+    void onBall3dClick(int cell);
+
     // Names for screen readers and tooltips (main_dialog.cpp).
     void nameControls();
     void nameArrowButtons();
@@ -125,6 +132,7 @@ private:
     QTimer busyTicker;
     // Per cent of the short search's tables while they are built, else noTablePercent.
     std::shared_ptr<std::atomic<int>> tablePercent = std::make_shared<std::atomic<int>>(noTablePercent);
+    std::unique_ptr<Ball3dWindow> ball3dWindow; // a window of its own, owned here
     // Last: destroyed first, so that a search still running ends before the rest goes.
     SearchRunner<SearchOutcome> searchRunner{this};
 };

@@ -58,6 +58,10 @@ bool MainDialog::onKey(const QKeyEvent& key)
         onCopyConfiguration();
         return true;
     }
+    if (key.key() == Qt::Key_F4 && key.modifiers() == Qt::NoModifier) {
+        openBall3d();
+        return true;
+    }
     if (key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier && uiState.mode == DialogMode::playback) {
         onEditBall();
         return true;

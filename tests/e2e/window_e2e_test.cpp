@@ -207,6 +207,9 @@ public:
         return false;
     }
 
+    // Gives this window the keyboard, as a click on its title would.
+    bool focus() const { return run("xdotool", {"windowfocus", "--sync", id_}, environment_).exitCode == 0; }
+
     bool gone() const
     {
         return run("xdotool", {"search", "--onlyvisible", "--name", "^" + title_ + "$"}, environment_).out.isEmpty();
@@ -723,6 +726,81 @@ TEST_F(StartedWindow, FlipMarkBesideTheTurningHalf)
     if (HasFatalFailure())
         return;
     EXPECT_EQ(flips, (std::set<BallOp>{A_TV0, A_TV1, A_TV2, A_TV3})) << solution.solutionText;
+
+    endWithJa();
+}
+
+// The 3-D view opened with F4: the keys pressed in it step through a short solution and
+// back, the window's picture follows every step, the view ends on the picture it started
+// with; closed with Escape, it leaves the window exactly as it was.
+TEST_F(StartedWindow, Ball3dViewStepsThroughASolutionAndLeavesTheWindowAsItWas)
+{
+    Window& window = *this->window;
+    {
+        ClipboardText good(screen.environment(), QString("%1/%2/%3/%4")
+                                                     .arg(QString(scrambled).mid(0, 8), QString(scrambled).mid(8, 8),
+                                                          QString(scrambled).mid(16, 8), QString(scrambled).mid(24, 8)));
+        ASSERT_TRUE(good.ready());
+        ASSERT_TRUE(window.key("ctrl+v"));
+        ASSERT_EQ(waitFor(window, {cells, 4, QPoint(0, 0)}), "") << "after the paste";
+    }
+    const SolutionPlayback solution = solveConfiguration(cells);
+    ASSERT_GT(solution.stepCount, 2);
+    ASSERT_TRUE(window.click({centreOf(solveButtonId)}));
+    std::vector<int> views;
+    int view = 4;
+    for (int step = 0; step <= solution.stepCount; ++step) {
+        if (step < solution.stepCount && solution.stepViewOffsets[step] != noViewOffset)
+            view = solution.stepViewOffsets[step];
+        views.push_back(view);
+    }
+    const auto expected = [&](int step) {
+        return Expected{solution.stepStates[step].cells, views[step], std::nullopt,
+                        step < solution.stepCount ? parseOp(solution.solutionText, step) : A_NUL};
+    };
+    QImage before;
+    ASSERT_EQ(waitFor(window, expected(0), &before), "");
+
+    ASSERT_TRUE(window.key("F4"));
+    Window ball3d(screen.environment(), "3-D-Ansicht – Globulon");
+    ASSERT_TRUE(ball3d.found()) << "F4 opened no 3-D view";
+    QImage firstShot;
+    QElapsedTimer timer;
+    timer.start();
+    std::set<QRgb> colours;
+    while (colours.size() < 8 && timer.elapsed() < waitMs) {
+        firstShot = ball3d.screenshot();
+        colours.clear();
+        for (int y = 0; y < firstShot.height(); y += 4)
+            for (int x = 0; x < firstShot.width(); x += 4)
+                colours.insert(firstShot.pixel(x, y) & 0xFFFFFF);
+    }
+    ASSERT_GE(colours.size(), 8u) << "the 3-D view shows no ball";
+    saveShot(firstShot, "ball-3d.png");
+
+    for (int step = 1; step <= solution.stepCount; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(ball3d.type({"Right"}));
+        ASSERT_EQ(waitFor(window, expected(step)), "");
+    }
+    // Back in quick presses, faster than the motions.
+    ASSERT_TRUE(ball3d.type(QStringList(solution.stepCount, "Left")));
+    ASSERT_EQ(waitFor(window, expected(0)), "") << "back at the first step";
+    timer.restart();
+    while (ball3d.screenshot() != firstShot && timer.elapsed() < waitMs)
+        QThread::msleep(30);
+    EXPECT_EQ(ball3d.screenshot(), firstShot) << "the 3-D view does not end on the picture it started with";
+
+    ASSERT_TRUE(ball3d.type({"Escape"}));
+    timer.restart();
+    while (!ball3d.gone() && timer.elapsed() < waitMs)
+        QThread::msleep(30);
+    ASSERT_TRUE(ball3d.gone()) << "Escape did not close the 3-D view";
+    EXPECT_EQ(program.state(), QProcess::Running);
+    ASSERT_TRUE(window.focus());
+    QImage after;
+    ASSERT_EQ(waitFor(window, expected(0), &after), "");
+    EXPECT_EQ(after, before) << "the window changed";
 
     endWithJa();
 }

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 3-D view beside the dialog, driven as a user drives it: opened by F4, the menu and
+// its button; clicks on tiles; keys that step the playback; Escape; and the dialog
+// unchanged by all of it.
+#include "platform/system_menu.h"
+#include "ui/control_names.h"
+#include "test_support.h"
+#include "ui/ball_3d_tiles.h"
+#include "ui/ball_3d_view.h"
+#include "ui/ball_3d_window.h"
+#include "ui/step_line.h"
+#include "ui_dialog_driver.h"
+
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <stdexcept>
+
+namespace {
+
+using namespace ball3d;
+
+// Three flips and two turns solve it.
+const BallCells withFlips = cellsOf("67034512456123126703457067034512");
+
+class Ball3dWindowTest : public ::testing::Test {
+protected:
+    Ball3dWindow& open()
+    {
+        QTest::keyClick(driver.dialog.item(stepForwardButtonId), Qt::Key_F4);
+        QApplication::processEvents();
+        Ball3dWindow* window = driver.dialog.ball3d();
+        if (!window)
+            throw std::runtime_error("F4 opened nothing");
+        return *window;
+    }
+
+    QPointF placeOf(const Ball3dView& view, int cell) const
+    {
+        const Scene scene = view.sceneNow();
+        const Vec3 centre = scene.cellRotation(cell, view.camera()) * tileCentre(cell / columnCount, cell % columnCount);
+        const ScreenPoint point = view.projection().project(centre);
+        return {point.x, point.y};
+    }
+
+    static void mouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    }
+
+    static void drag(QWidget& widget, QPointF from, QPointF to)
+    {
+        mouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int step = 1; step <= 10; ++step)
+            mouse(widget, QEvent::MouseMove, from + (to - from) * step / 10.0, Qt::LeftButton);
+        mouse(widget, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+
+    static void click(QWidget& widget, QPointF at)
+    {
+        mouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+
+    DialogDriver driver;
+};
+
+// Where every control stands and what the picture shows.
+struct DialogLook {
+    QImage picture;
+    QRect geometry;
+    std::vector<QRect> controls;
+    int viewOffset;
+
+    explicit DialogLook(const MainDialog& dialog)
+        : picture(dialog.picture().copy()), geometry(dialog.geometry()), viewOffset(dialog.ballView().viewOffset)
+    {
+        for (const QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                controls.push_back(child->geometry());
+    }
+    bool operator==(const DialogLook& other) const
+    {
+        return picture == other.picture && geometry == other.geometry && controls == other.controls
+               && viewOffset == other.viewOffset;
+    }
+};
+
+TEST_F(Ball3dWindowTest, OpenedByF4TheMenuOrItsButtonBesideTheDialogWhichStaysAsItWas)
+{
+    driver.dialog.repaintNow();
+    const DialogLook before(driver.dialog);
+    Ball3dWindow& window = open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isWindow());
+    EXPECT_GE(window.x(), driver.dialog.frameGeometry().right());
+    EXPECT_EQ(window.view().accessibleName(), "Der Ball in 3-D");
+    EXPECT_EQ(window.view().accessibleDescription(), cursorCellDescription(0, 0, notEntered));
+    driver.dialog.repaintNow();
+    EXPECT_TRUE(DialogLook(driver.dialog) == before);
+
+    // Resizable, and Escape closes it, not the dialog.
+    window.resize(600, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(600, 500));
+    QTest::keyClick(&window.view(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(driver.dialog.isVisible());
+
+    driver.dialog.sendSysCommand(ball3dCommandId);
+    EXPECT_TRUE(window.isVisible()) << "the menu item";
+    const auto items = driver.dialog.systemMenu()->items();
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                            [](const platform::SystemMenu::Item& item) { return item.text == "3-D-&Ansicht\tF4"; }));
+    window.close();
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : driver.dialog.findChildren<QToolButton*>())
+        if (candidate->accessibleName() == "3-D-Ansicht")
+            button = candidate;
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_TRUE(window.isVisible()) << "the button";
+    driver.dialog.repaintNow();
+    EXPECT_TRUE(DialogLook(driver.dialog) == before);
+}
+
+// A click on a tile in view puts the cursor there; a tile at the back, turned to the front
+// by a drag, also turns the flat picture to show it. A drag alone moves nothing.
+TEST_F(Ball3dWindowTest, AClickOnATilePutsTheCursorThere)
+{
+    Ball3dWindow& window = open();
+    Ball3dView& view = window.view();
+    // Row 1, visible column 2 shows model column 6 under the starting view 4.
+    click(view, placeOf(view, cellIndex(1, 6)));
+    EXPECT_EQ(driver.dialog.dialogState().cursorRow, 1);
+    EXPECT_EQ(driver.dialog.dialogState().cursorColumn, 2);
+    EXPECT_EQ(driver.dialog.ballView().viewOffset, 4);
+
+    // Half a turn round: model column 0 of row 2, behind the ball at first.
+    const QPointF middle(view.width() / 2.0, view.height() / 2.0);
+    const double quarter = view.projection().discRadius() * std::numbers::pi / 2;
+    drag(view, middle, middle + QPointF(quarter, 0));
+    drag(view, middle, middle + QPointF(quarter, 0));
+    EXPECT_EQ(driver.dialog.dialogState().cursorRow, 1) << "a drag is no click";
+    click(view, placeOf(view, cellIndex(2, 0)));
+    EXPECT_EQ(driver.dialog.dialogState().cursorRow, 2);
+    // The nearest view that shows model column 0: offset 3, as visible column 3.
+    EXPECT_EQ(driver.dialog.ballView().viewOffset, 3);
+    EXPECT_EQ(driver.dialog.dialogState().cursorColumn, 3);
+    EXPECT_EQ(driver.sliderValue(), 3);
+    EXPECT_EQ(*view.sceneNow().cursorCell, cellIndex(2, 0));
+
+    // Double click: back to the front.
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+    EXPECT_EQ(view.camera(), CameraPose::front());
+}
+
+// Keys pressed in the 3-D view step the playback; a key during a motion lands on the next
+// step at once and starts the next motion; Home turns the view back and leaves the step.
+TEST_F(Ball3dWindowTest, KeysInTheViewStepThroughThePlayback)
+{
+    driver.enterBall(withFlips);
+    driver.click(solveButtonId);
+    ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+    const DialogState& state = driver.dialog.dialogState();
+    ASSERT_GE(state.stepCount(), 3);
+
+    Ball3dWindow& window = open();
+    Ball3dView& view = window.view();
+    // As on a desktop that does not ask for reduced motion.
+    window.animationChoice().setChecked(true);
+    ASSERT_TRUE(view.animated());
+    EXPECT_EQ(view.accessibleDescription(), stepLineText(state.solutionText(), state.stepCount(), 0));
+
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(state.currentStep, 1);
+    EXPECT_TRUE(view.animating());
+    EXPECT_EQ(view.sceneNow().cells, state.stepStates()[0].cells) << "the move from step 0 is under way";
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(state.currentStep, 2);
+    EXPECT_TRUE(view.animating());
+    EXPECT_EQ(view.sceneNow().cells, state.stepStates()[1].cells) << "step 1 reached at once";
+    EXPECT_EQ(view.accessibleDescription(), stepLineText(state.solutionText(), state.stepCount(), 2));
+
+    view.turnToFront();
+    drag(view, QPointF(100, 100), QPointF(160, 130));
+    EXPECT_NE(view.camera(), CameraPose::front());
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_EQ(view.camera(), CameraPose::front());
+    EXPECT_EQ(state.currentStep, 2) << "Home in the 3-D view is not the first step";
+
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(state.currentStep, 1);
+
+    // Without animation the picture is the step's at once.
+    window.animationChoice().setChecked(false);
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_FALSE(view.animating());
+    EXPECT_EQ(view.sceneNow().cells, state.stepStates()[2].cells);
+}
+
+} // namespace

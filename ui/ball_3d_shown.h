@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/ball_3d_player.h"
+#include "ui/entry_cursor.h"
+
+#include <QString>
+
+class BallView;
+class DialogState;
+
+// What the dialog's picture shows now, for the 3-D view, and what a screen reader says
+// of it.
+ball3d::Shown shownOf(const DialogState& state, const BallView& view);
+QString shownDescription(const DialogState& state, const BallView& view);
+
+// The cursor's place for a cell clicked in the 3-D view: under the present view if it
+// shows the cell, else under the nearest view of the slider that does.
+EntryPlace entryPlaceOf(int cell, int viewOffset);
