@@ -8,6 +8,6 @@ if(TARGET globulon_ball3d)
 endif()
 if(COMMAND globulon_window_test)
     globulon_window_test(ui_ball_3d_test
-        SOURCES ui_ball_3d_test.cpp
+        SOURCES ui_ball_3d_test.cpp reduced_motion_test.cpp
         LIBS globulon_ui)
 endif()
