@@ -8,8 +8,11 @@
 #include "cli/status_line.h"
 #include "cli/translate.h"
 #include "model/configuration_check.h"
+#include "solve/playback_guide.h"
 #include "solve/solve_configuration.h"
+#include "solve/visible_columns.h"
 #include "translations/user_language.h"
+#include "ui/words/step_words.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +22,7 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,23 +34,33 @@ namespace {
 constexpr int exitBadInput = 2;
 
 constexpr char usage[] = QT_TRANSLATE_NOOP("GlobulonSolve",
-                                           "Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]\n"
-                                           "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--table] [KONFIGURATION | -]\n"
+                                           "Aufruf: globulon-solve [--steps] [--table] [--verbose] [KONFIGURATION | -]\n"
+                                           "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--steps] [--table] [KONFIGURATION | -]\n"
                                            "        globulon-solve --help | --version\n");
 
 constexpr char help[] = QT_TRANSLATE_NOOP(
     "GlobulonSolve",
     "Löst den Ball: 4 Reihen zu 8 Spalten, 8 Farben zu je 4 Feldern.\n"
     "\n"
-    "KONFIGURATION: die 32 Farbcodes 0 bis 7, Reihe 0 Spalte 0 bis 7, dann die\n"
-    "Reihen 1, 2 und 3. Leerzeichen, \"/\" und \",\" dazwischen zählen nicht.\n"
+    "KONFIGURATION: die 32 Farbcodes 0 bis 7, Reihe 1 (oben) Spalte 1 bis 8, dann\n"
+    "die Reihen 2, 3 und 4. Leerzeichen, \"/\" und \",\" dazwischen zählen nicht.\n"
     "Ohne KONFIGURATION oder mit \"-\" wird sie von der Standardeingabe gelesen.\n"
     "Farbcodes: 0 glb (gelb), 1 org (orange), 2 rot, 3 lil (lila), 4 hbl (hellblau),\n"
     "           5 dbl (dunkelblau), 6 hgr (hellgrün), 7 dgr (dunkelgrün)\n"
     "\n"
     "Ausgabe: die Lösung als eine Zeile, je Zug fünf Zeichen und \".\";\n"
-    "eine leere Zeile für einen Ball, der schon gelöst ist.\n"
+    "eine leere Zeile für einen Ball, der schon gelöst ist. Die Züge:\n"
+    "  A_TL0 bis A_TL3  Reihe 1 (oben) bis 4 um eine Spalte drehen: ihre sichtbaren\n"
+    "                   Felder wandern nach rechts; A_TR0 bis A_TR3: nach links\n"
+    "  A_TLU, A_TRU     die oberen beiden Reihen: nach rechts, nach links\n"
+    "  A_TLL, A_TRL     die unteren beiden Reihen: nach rechts, nach links\n"
+    "  A_TV0 bis A_TV3  eine Hälfte des Balls (vier Spalten) umdrehen, Achse 0 bis 3\n"
     "\n"
+    "  --steps     statt der Zeile die Schritte, nummeriert, in Worten, so wie das\n"
+    "              Fenster sie zeigt, von Ansicht 4 aus: welche Reihen wohin\n"
+    "              wandern, welche Hälfte umzudrehen ist und, wenn das Fenster\n"
+    "              die Ansicht dafür dreht, um wie viele Spalten der ganze Ball\n"
+    "              vorher zu drehen ist; nichts für einen gelösten Ball\n"
     "  --table     danach eine Zeile je Schritt k von 0 bis zur Zugzahl:\n"
     "              k, der nächste Zug (\"-\" am Ende), die Ansicht (99 = keine)\n"
     "              und die 32 Felder nach k Zügen\n"
@@ -62,6 +76,7 @@ constexpr char help[] = QT_TRANSLATE_NOOP(
     "Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.\n");
 
 struct Options {
+    bool steps = false;
     bool table = false;
     bool verbose = false;
     bool fromStdin = false;
@@ -83,12 +98,22 @@ void reportInvalidCounts(const BallCells& cells)
     for (BallColor color : wrongColors(cells)) {
         const ColorTileCount& count = counts[color];
         std::cerr << cli::fillIn(cli::translate("GlobulonSolve",
-                                                "Farbe %1 (%2): %3 in den Polreihen 0 und 3, %4 in den "
-                                                "Äquatorreihen 1 und 2; je 2 erforderlich."),
+                                                "Farbe %1 (%2): %3 in den Polreihen 1 und 4, %4 in den "
+                                                "Äquatorreihen 2 und 3; je 2 erforderlich."),
                                  {std::to_string(color), colorShortName(color), std::to_string(count.polar),
                                   std::to_string(count.equatorial)})
                   << '\n';
     }
+}
+
+// The token line, or the steps in words as the window shows them from its first view.
+void writeSolution(std::ostream& out, const SolutionPlayback& playback, bool steps)
+{
+    if (!steps) {
+        out << playback.solutionText << '\n';
+        return;
+    }
+    out << stepListText(PlaybackGuide(playback, initialViewOffset).steps()).toStdString();
 }
 
 ConfigReadResult readInput(const Options& options)
@@ -131,6 +156,8 @@ int main(int argc, char** argv)
             codesOnly = true;
         } else if (arg == "-") {
             options.fromStdin = true;
+        } else if (arg == "--steps") {
+            options.steps = true;
         } else if (arg == "--table") {
             options.table = true;
         } else if (arg == "--verbose") {
@@ -166,7 +193,7 @@ int main(int argc, char** argv)
 
     if (options.shortRequest.active()) {
         const SolutionPlayback playback = solveShortRequest(input.cells, options.shortRequest);
-        std::cout << playback.solutionText << '\n';
+        writeSolution(std::cout, playback, options.steps);
         if (options.table)
             writePlaybackTable(std::cout, playback);
         std::cout.flush();
@@ -187,7 +214,7 @@ int main(int argc, char** argv)
     if (playback.fatalStop != FatalStop::none)
         return reportFatalStop(playback.fatalStop);
 
-    std::cout << playback.solutionText << '\n';
+    writeSolution(std::cout, playback, options.steps);
     if (options.table)
         writePlaybackTable(std::cout, playback);
     std::cout.flush();

@@ -25,6 +25,13 @@ void SystemMenu::setItemEnabled(unsigned id, bool enabled)
             item.enabled = enabled;
 }
 
+void SystemMenu::setItemText(unsigned id, const QString& text)
+{
+    for (Item& item : items_)
+        if (!item.separator && item.id == id)
+            item.text = text;
+}
+
 void SystemMenu::popup(QWidget* owner, QPoint globalPosition)
 {
     QMenu menu(owner);

@@ -32,6 +32,7 @@ public:
     void appendSeparator();
     void appendItem(unsigned id, const QString& text);
     void setItemEnabled(unsigned id, bool enabled);
+    void setItemText(unsigned id, const QString& text);
     const std::vector<Item>& items() const { return items_; }
 
     // Runs the menu at a global position; the chosen item's command follows its close.

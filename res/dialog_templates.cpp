@@ -49,8 +49,9 @@ const DialogTemplate aboutDialog{
     {
         {IDOK, ControlKind::defaultPushButton, QT_TRANSLATE_NOOP("AboutDialog", "OK"), 273, 86, 50, 16, tabStop, {}},
         {noControlId, ControlKind::picture, "", 7, 7, 147, 93, 0, ":/globulon/about_picture.png"},
-        {noControlId, ControlKind::staticText, QT_TRANSLATE_NOOP("AboutDialog", "Globulon Version 1.0"), 163, 7, 153, 12, centred, {}},
+        {aboutVersionId, ControlKind::staticText, QT_TRANSLATE_NOOP("AboutDialog", "Globulon Version %1"), 163, 7, 153, 12, centred, {}},
         {noControlId, ControlKind::etchedLine, "", 171, 23, 134, 1, 0, {}},
+        {aboutLicenceId, ControlKind::staticText, QT_TRANSLATE_NOOP("AboutDialog", "Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Ohne jede Gewährleistung."), 163, 30, 153, 50, multiLine, {}},
     },
     "AboutDialog",
 };

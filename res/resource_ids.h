@@ -35,6 +35,9 @@ inline constexpr int shortSolveButtonId = 1024;
 // Below that place: the step line in playback, the stop button of a short search.
 inline constexpr int stepLineId = 1025;
 inline constexpr int stopSearchButtonId = 1026;
+// The about box's version and licence lines.
+inline constexpr int aboutVersionId = 1030;
+inline constexpr int aboutLicenceId = 1031;
 
 // System command of the about item; its four lowest bits belong to the system.
 inline constexpr unsigned aboutCommandId = 16;
@@ -45,3 +48,8 @@ inline constexpr unsigned copySolutionCommandId = 0x120;
 inline constexpr unsigned editBallCommandId = 0x130;
 // Opens the 3-D view of the ball.
 inline constexpr unsigned ball3dCommandId = 0x200;
+// The window menu's commands for the steps of a solution.
+inline constexpr unsigned copyStepsCommandId = 0x140;
+inline constexpr unsigned printStepsCommandId = 0x150;
+inline constexpr unsigned saveStepsPdfCommandId = 0x160;
+inline constexpr unsigned toggleStepListCommandId = 0x170;

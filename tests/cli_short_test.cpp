@@ -74,6 +74,30 @@ TEST(CliShortTest, ShortAnswersReplayAndMakeATable)
     }
 }
 
+// --steps with a short answer: one numbered line per move of the same answer, which the
+// table after it lists; a flip's line names the half to turn over.
+TEST(CliShortTest, StepsOfAShortAnswer)
+{
+    const ChildResult result = solve({"--short=0.2", "--steps", "--table", "24653401435345120607126765712370"});
+    ASSERT_EQ(result.exitStatus, 0);
+    std::istringstream lines(result.out);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line);
+    ASSERT_FALSE(rows.empty());
+    // The table's last line: the number of moves, "-", 99.
+    const std::size_t moves = std::stoul(rows.back().substr(0, rows.back().find(' ')));
+    ASSERT_GT(moves, 0u);
+    ASSERT_EQ(rows.size(), 2 * moves + 1);
+    for (std::size_t k = 0; k < moves; ++k) {
+        const std::string& step = rows[k];
+        const std::string& table = rows[moves + k];
+        EXPECT_EQ(step.substr(0, std::to_string(k + 1).size() + 2), std::to_string(k + 1) + ". ") << step;
+        const bool flip = table.find(" A_TV") != std::string::npos;
+        EXPECT_EQ(step.find("Hälfte umdrehen") != std::string::npos, flip) << step << " / " << table;
+    }
+}
+
 TEST(CliShortTest, OptimalSaysWhetherProven)
 {
     // Five moves for the solve command; two are enough.

@@ -84,16 +84,16 @@ TEST(CliTest, InvalidCountsNameEachWrongColour)
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
               "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!\n"
-              "Farbe 1 (org): 1 in den Polreihen 0 und 3, 3 in den Äquatorreihen 1 und 2; je 2 erforderlich.\n"
-              "Farbe 6 (hgr): 3 in den Polreihen 0 und 3, 1 in den Äquatorreihen 1 und 2; je 2 erforderlich.\n");
+              "Farbe 1 (org): 1 in den Polreihen 1 und 4, 3 in den Äquatorreihen 2 und 3; je 2 erforderlich.\n"
+              "Farbe 6 (hgr): 3 in den Polreihen 1 und 4, 1 in den Äquatorreihen 2 und 3; je 2 erforderlich.\n");
 }
 
 // Each kind of bad input gets the whole of its message: what is wrong, where, and what is
 // expected; nothing on standard output, exit status 2.
 TEST(CliTest, BadInputAndBadOptions)
 {
-    const std::string usage = "Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]\n"
-                              "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--table] [KONFIGURATION | -]\n"
+    const std::string usage = "Aufruf: globulon-solve [--steps] [--table] [--verbose] [KONFIGURATION | -]\n"
+                              "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--steps] [--table] [KONFIGURATION | -]\n"
                               "        globulon-solve --help | --version\n";
     const std::string separators = ": erlaubt sind die Farbcodes 0 bis 7, getrennt höchstens durch "
                                    "Leerzeichen, \"/\" oder \",\".\n";
@@ -154,8 +154,8 @@ TEST(CliTest, InvalidCountsOfEveryColour)
     for (int color = 0; color < 8; ++color) {
         const bool polar = color < 4;
         expected += "Farbe " + std::to_string(color) + " (" + names[color] + "): " + (polar ? "4" : "0")
-                    + " in den Polreihen 0 und 3, " + (polar ? "0" : "4")
-                    + " in den Äquatorreihen 1 und 2; je 2 erforderlich.\n";
+                    + " in den Polreihen 1 und 4, " + (polar ? "0" : "4")
+                    + " in den Äquatorreihen 2 und 3; je 2 erforderlich.\n";
     }
     EXPECT_EQ(result.err, expected);
 }
@@ -224,8 +224,8 @@ TEST(CliTest, TextsFollowTheUserLanguage)
 TEST(CliTest, EnglishMessagesAndHelp)
 {
     const std::vector<std::string> english = {"", "", "", "en_US.UTF-8"};
-    const std::string usage = "Usage: globulon-solve [--table] [--verbose] [CONFIGURATION | -]\n"
-                              "       globulon-solve --short[=SECONDS] | --optimal[=SECONDS] [--table] [CONFIGURATION | -]\n"
+    const std::string usage = "Usage: globulon-solve [--steps] [--table] [--verbose] [CONFIGURATION | -]\n"
+                              "       globulon-solve --short[=SECONDS] | --optimal[=SECONDS] [--steps] [--table] [CONFIGURATION | -]\n"
                               "       globulon-solve --help | --version\n";
     struct Case {
         const char* name;
@@ -251,8 +251,8 @@ TEST(CliTest, EnglishMessagesAndHelp)
          "expected.\n"},
         {"invalid counts", {"06234567012345170123456701234567"}, "",
          "The configuration you have entered for the ball is not valid!\n"
-         "Colour 1 (org): 1 in the polar rows 0 and 3, 3 in the equatorial rows 1 and 2; 2 of each are needed.\n"
-         "Colour 6 (hgr): 3 in the polar rows 0 and 3, 1 in the equatorial rows 1 and 2; 2 of each are needed.\n"},
+         "Colour 1 (org): 1 in the polar rows 1 and 4, 3 in the equatorial rows 2 and 3; 2 of each are needed.\n"
+         "Colour 6 (hgr): 3 in the polar rows 1 and 4, 1 in the equatorial rows 2 and 3; 2 of each are needed.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,6 +271,47 @@ TEST(CliTest, EnglishMessagesAndHelp)
     const ChildResult germanHelp = runWithLanguage({"", "", "", "de_DE.UTF-8"}, {"--help"});
     EXPECT_EQ(germanHelp.out.substr(0, 8), "Aufruf: ");
     EXPECT_NE(germanHelp.out.find("Rückgabewerte: 0 gelöst"), std::string::npos);
+}
+
+// The steps in words, as a person follows them on the ball from the window's first view:
+// a fixture with turns of every kind, both halves, and whole-ball turns of 1 and 2 columns.
+TEST(CliTest, StepsInTheUserLanguage)
+{
+    const std::string ball = "26731054012021655347437667310542"; // A_TLL.A_TV0.A_TL0.A_TL0.A_TL2.A_TL3.A_TR0.A_TV3.A_TL2.A_TR1.
+    const std::string german = "1. untere beide nach rechts\n"
+                               "2. Ball um 2 Spalten nach links drehen, dann linke Hälfte umdrehen\n"
+                               "3. oberste Zeile nach rechts\n"
+                               "4. oberste Zeile nach rechts\n"
+                               "5. Zeile 3 nach rechts\n"
+                               "6. unterste Zeile nach rechts\n"
+                               "7. oberste Zeile nach links\n"
+                               "8. Ball um 1 Spalte nach rechts drehen, dann rechte Hälfte umdrehen\n"
+                               "9. Zeile 3 nach rechts\n"
+                               "10. Zeile 2 nach links\n";
+    const std::string english = "1. bottom two rows to the right\n"
+                                "2. Turn the whole ball 2 columns to the left, then turn the left half over\n"
+                                "3. top row to the right\n"
+                                "4. top row to the right\n"
+                                "5. row 3 to the right\n"
+                                "6. bottom row to the right\n"
+                                "7. top row to the left\n"
+                                "8. Turn the whole ball 1 column to the right, then turn the right half over\n"
+                                "9. row 3 to the right\n"
+                                "10. row 2 to the left\n";
+    const ChildResult inGerman = runWithLanguage({"", "", "", "de_DE.UTF-8"}, {"--steps", ball});
+    EXPECT_EQ(inGerman.exitStatus, 0);
+    EXPECT_EQ(inGerman.out, german);
+    const ChildResult inEnglish = runWithLanguage({"", "", "", "en_US.UTF-8"}, {"--steps", ball});
+    EXPECT_EQ(inEnglish.exitStatus, 0);
+    EXPECT_EQ(inEnglish.out, english);
+
+    // The first move a flip: the ball turns half way round first, the way the slider goes.
+    const ChildResult firstFlip = runChild(solveBin, {"--steps", "--table", "24653401435345120607126765712370"});
+    EXPECT_EQ(firstFlip.out.substr(0, firstFlip.out.find('\n') + 1),
+              "1. Ball um 4 Spalten nach links drehen, dann linke Hälfte umdrehen\n");
+    EXPECT_NE(firstFlip.out.find("\n0 A_TV2 0 24653401435345120607126765712370\n"), std::string::npos);
+    // A solved ball has no steps.
+    EXPECT_EQ(runChild(solveBin, {"--steps", "01234567012345670123456701234567"}).out, "");
 }
 
 // Move tokens, the solution line, the table and the version never change with the language.

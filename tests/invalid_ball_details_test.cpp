@@ -28,25 +28,25 @@ TEST(InvalidBallDetailsTest, SaysWhatIsMissingAndWhichColoursAreWrong)
         {"nothing entered", empty, "Nicht eingegebene Felder: 32"},
         {"swapped tiles",
          swapped,
-         "Orange: 1 in den Polreihen 0 und 3, 3 in den Äquatorreihen 1 und 2\n"
-         "Hellgrün: 3 in den Polreihen 0 und 3, 1 in den Äquatorreihen 1 und 2\n"
+         "Orange: 1 in den Polreihen 1 und 4, 3 in den Äquatorreihen 2 und 3\n"
+         "Hellgrün: 3 in den Polreihen 1 und 4, 1 in den Äquatorreihen 2 und 3\n"
              + rule},
         {"one colour too many, one cell empty",
          threeRed,
          "Nicht eingegebene Felder: 1\n"
-         "Rot: 3 in den Polreihen 0 und 3, 2 in den Äquatorreihen 1 und 2\n"
-         "Dunkelblau: 1 in den Polreihen 0 und 3, 2 in den Äquatorreihen 1 und 2\n"
+         "Rot: 3 in den Polreihen 1 und 4, 2 in den Äquatorreihen 2 und 3\n"
+         "Dunkelblau: 1 in den Polreihen 1 und 4, 2 in den Äquatorreihen 2 und 3\n"
              + rule},
         {"all one colour",
          allPurple,
-         "Gelb: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
-         "Orange: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
-         "Rot: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
-         "Lila: 16 in den Polreihen 0 und 3, 16 in den Äquatorreihen 1 und 2\n"
-         "Hellblau: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
-         "Dunkelblau: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
-         "Hellgrün: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
-         "Dunkelgrün: 0 in den Polreihen 0 und 3, 0 in den Äquatorreihen 1 und 2\n"
+         "Gelb: 0 in den Polreihen 1 und 4, 0 in den Äquatorreihen 2 und 3\n"
+         "Orange: 0 in den Polreihen 1 und 4, 0 in den Äquatorreihen 2 und 3\n"
+         "Rot: 0 in den Polreihen 1 und 4, 0 in den Äquatorreihen 2 und 3\n"
+         "Lila: 16 in den Polreihen 1 und 4, 16 in den Äquatorreihen 2 und 3\n"
+         "Hellblau: 0 in den Polreihen 1 und 4, 0 in den Äquatorreihen 2 und 3\n"
+         "Dunkelblau: 0 in den Polreihen 1 und 4, 0 in den Äquatorreihen 2 und 3\n"
+         "Hellgrün: 0 in den Polreihen 1 und 4, 0 in den Äquatorreihen 2 und 3\n"
+         "Dunkelgrün: 0 in den Polreihen 1 und 4, 0 in den Äquatorreihen 2 und 3\n"
              + rule},
     };
     for (const auto& c : cases) {

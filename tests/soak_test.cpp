@@ -100,6 +100,7 @@ public:
     }
     void key(int id, Qt::Key key) { QTest::keyClick(dialog.item(id), key); }
     const DialogState& state() const { return dialog.dialogState(); }
+    const PlaybackGuide& guide() const { return dialog.playbackGuide(); }
 
     // Paints all 32 cells with the colour buttons: the half in view at the start, then the
     // other half after turning the slider to its start.
@@ -122,16 +123,16 @@ public:
     // One extra press at each end, as a user overshoots.
     void playForwardsAndBackwards()
     {
-        for (int i = 0; i <= state().stepCount(); ++i)
+        for (int i = 0; i <= guide().stepCount(); ++i)
             click(stepForwardButtonId);
-        for (int i = 0; i <= state().stepCount(); ++i)
+        for (int i = 0; i <= guide().stepCount(); ++i)
             click(stepBackButtonId);
     }
 
     // At the last step no view is prescribed, so the slider is free to turn end to end.
     void turnSlider()
     {
-        for (int i = 0; i < state().stepCount(); ++i)
+        for (int i = 0; i < guide().stepCount(); ++i)
             click(stepForwardButtonId);
         key(viewSliderId, Qt::Key_Home);
         for (int i = 0; i < 8; ++i)
@@ -165,9 +166,9 @@ void playRounds(User& user, MemorySamples& samples)
         user.enterBall(cellsOf(ball.cells));
         user.click(solveButtonId);
         ASSERT_EQ(user.state().mode, DialogMode::playback) << "round " << round;
-        ASSERT_EQ(user.state().stepCount(), ball.steps) << "round " << round;
+        ASSERT_EQ(user.guide().stepCount(), ball.steps) << "round " << round;
         user.playForwardsAndBackwards();
-        ASSERT_EQ(user.state().currentStep, 0) << "round " << round;
+        ASSERT_EQ(user.guide().currentStep(), 0) << "round " << round;
         user.turnSlider();
         user.click(resetButtonId);
         ASSERT_EQ(user.state().mode, DialogMode::entry) << "round " << round;

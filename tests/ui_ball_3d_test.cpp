@@ -8,7 +8,7 @@
 #include "ui/ball_3d_tiles.h"
 #include "ui/ball_3d_view.h"
 #include "ui/ball_3d_window.h"
-#include "ui/step_line.h"
+#include "ui/words/step_words.h"
 #include "ui_dialog_driver.h"
 
 #include <QCheckBox>
@@ -168,41 +168,41 @@ TEST_F(Ball3dWindowTest, KeysInTheViewStepThroughThePlayback)
     driver.enterBall(withFlips);
     driver.click(solveButtonId);
     ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
-    const DialogState& state = driver.dialog.dialogState();
-    ASSERT_GE(state.stepCount(), 3);
+    const PlaybackGuide& guide = driver.dialog.playbackGuide();
+    ASSERT_GE(guide.stepCount(), 3);
 
     Ball3dWindow& window = open();
     Ball3dView& view = window.view();
     // As on a desktop that does not ask for reduced motion.
     window.animationChoice().setChecked(true);
     ASSERT_TRUE(view.animated());
-    EXPECT_EQ(view.accessibleDescription(), stepLineText(state.solutionText(), state.stepCount(), 0));
+    EXPECT_EQ(view.accessibleDescription(), QString("Zug 1 von %1: ").arg(guide.stepCount()) + stepWords(guide.step(0)));
 
     QTest::keyClick(&view, Qt::Key_Right);
-    EXPECT_EQ(state.currentStep, 1);
+    EXPECT_EQ(guide.currentStep(), 1);
     EXPECT_TRUE(view.animating());
-    EXPECT_EQ(view.sceneNow().cells, state.stepStates()[0].cells) << "the move from step 0 is under way";
+    EXPECT_EQ(view.sceneNow().cells, guide.playback().stepStates[0].cells) << "the move from step 0 is under way";
     QTest::keyClick(&view, Qt::Key_Right);
-    EXPECT_EQ(state.currentStep, 2);
+    EXPECT_EQ(guide.currentStep(), 2);
     EXPECT_TRUE(view.animating());
-    EXPECT_EQ(view.sceneNow().cells, state.stepStates()[1].cells) << "step 1 reached at once";
-    EXPECT_EQ(view.accessibleDescription(), stepLineText(state.solutionText(), state.stepCount(), 2));
+    EXPECT_EQ(view.sceneNow().cells, guide.playback().stepStates[1].cells) << "step 1 reached at once";
+    EXPECT_EQ(view.accessibleDescription(), stepLineText(guide));
 
     view.turnToFront();
     drag(view, QPointF(100, 100), QPointF(160, 130));
     EXPECT_NE(view.camera(), CameraPose::front());
     QTest::keyClick(&view, Qt::Key_Home);
     EXPECT_EQ(view.camera(), CameraPose::front());
-    EXPECT_EQ(state.currentStep, 2) << "Home in the 3-D view is not the first step";
+    EXPECT_EQ(guide.currentStep(), 2) << "Home in the 3-D view is not the first step";
 
     QTest::keyClick(&view, Qt::Key_Left);
-    EXPECT_EQ(state.currentStep, 1);
+    EXPECT_EQ(guide.currentStep(), 1);
 
     // Without animation the picture is the step's at once.
     window.animationChoice().setChecked(false);
     QTest::keyClick(&view, Qt::Key_Right);
     EXPECT_FALSE(view.animating());
-    EXPECT_EQ(view.sceneNow().cells, state.stepStates()[2].cells);
+    EXPECT_EQ(view.sceneNow().cells, guide.playback().stepStates[2].cells);
 }
 
 } // namespace

@@ -105,14 +105,14 @@ TEST(ClipboardTest, CopyGivesTheEnteredBallInEitherMode)
     EXPECT_EQ(clipboardText(), QString(testBallText));
 
     driver.dialog.sendSysCommand(copySolutionCommandId);
-    EXPECT_EQ(clipboardText(), QString::fromStdString(driver.dialog.dialogState().solutionText()));
-    EXPECT_EQ(clipboardText().size(), 6 * driver.dialog.dialogState().stepCount());
+    EXPECT_EQ(clipboardText(), QString::fromStdString(driver.dialog.playbackGuide().solutionText()));
+    EXPECT_EQ(clipboardText().size(), 6 * driver.dialog.playbackGuide().stepCount());
 
     // Pasting in playback does nothing: the solution stays.
     setClipboardText("01234567012345670123456701234567");
     press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
-    EXPECT_EQ(driver.dialog.dialogState().currentStep, 2);
+    EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 2);
 }
 
 TEST(ClipboardTest, APartlyEnteredBallCopiesWithMarks)
@@ -145,13 +145,17 @@ TEST(ClipboardTest, MenuItemsByMode)
         texts.push_back(item.text);
     EXPECT_EQ(texts, (std::vector<QString>{"Schließen\tAlt+F4", "", "Konfiguration &einfügen\tStrg+V",
                                            "Konfiguration &kopieren\tStrg+C", "&Lösung kopieren",
-                                           "Ball &bearbeiten\tF2", "", "&Info über Globulon..."}));
+                                           "Ball &bearbeiten\tF2", "", "&Schritte kopieren\tStrg+Umschalt+C",
+                                           "Schrittblatt &drucken…", "Schrittblatt als &PDF speichern…",
+                                           "Schrittliste &ausblenden", "", "&Info über Globulon..."}));
 
     std::map<unsigned, bool> entry = itemsShown(driver);
     EXPECT_TRUE(entry[pasteConfigurationCommandId]);
     EXPECT_TRUE(entry[copyConfigurationCommandId]);
     EXPECT_FALSE(entry[copySolutionCommandId]);
     EXPECT_FALSE(entry[editBallCommandId]);
+    for (unsigned steps : {copyStepsCommandId, printStepsCommandId, saveStepsPdfCommandId})
+        EXPECT_FALSE(entry[steps]) << steps;
 
     driver.enterBall(testBall);
     driver.click(solveButtonId);
@@ -160,6 +164,8 @@ TEST(ClipboardTest, MenuItemsByMode)
     EXPECT_TRUE(playback[copyConfigurationCommandId]);
     EXPECT_TRUE(playback[copySolutionCommandId]);
     EXPECT_TRUE(playback[editBallCommandId]);
+    for (unsigned steps : {copyStepsCommandId, printStepsCommandId, saveStepsPdfCommandId})
+        EXPECT_TRUE(playback[steps]) << steps;
 }
 
 TEST(EditBallTest, BackToEntryWithTheBallKept)
@@ -176,9 +182,10 @@ TEST(EditBallTest, BackToEntryWithTheBallKept)
         driver.clickTimes(stepForwardButtonId, 3);
         way.paste(driver);
         const DialogState& state = driver.dialog.dialogState();
+        const PlaybackGuide& guide = driver.dialog.playbackGuide();
         EXPECT_EQ(state.mode, DialogMode::entry);
-        EXPECT_FALSE(state.hasSolution());
-        EXPECT_EQ(state.currentStep, 0);
+        EXPECT_FALSE(guide.hasSolution());
+        EXPECT_EQ(guide.currentStep(), 0);
         EXPECT_EQ(driver.dialog.ballView().cells, testBall);
         EXPECT_EQ(driver.dialog.ballView().viewOffset, 4);
         EXPECT_EQ(driver.sliderValue(), 4);

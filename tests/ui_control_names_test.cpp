@@ -116,10 +116,10 @@ TEST(ControlNamesTest, PictureDescriptionFollowsTheStepLineInPlayback)
     ASSERT_NE(picture, nullptr);
     const auto* stepLine = qobject_cast<platform::StaticLabel*>(driver.dialog.item(stepLineId));
     ASSERT_NE(stepLine, nullptr);
-    const int steps = driver.dialog.dialogState().stepCount();
+    const int steps = driver.dialog.playbackGuide().stepCount();
     for (int step = 0; step <= steps; ++step) {
         SCOPED_TRACE(step);
-        ASSERT_EQ(driver.dialog.dialogState().currentStep, step);
+        ASSERT_EQ(driver.dialog.playbackGuide().currentStep(), step);
         EXPECT_EQ(picture->accessibleDescription(), stepLine->text());
         if (step < steps) {
             EXPECT_TRUE(stepLine->text().startsWith(QString("Zug %1 von %2: ").arg(step + 1).arg(steps)));

@@ -155,7 +155,7 @@ TEST(EntryKeysTest, PlaybackModeTakesNoEntryKeys)
         press(key);
     EXPECT_EQ(driver.dialog.ballView().cells, cells);
     EXPECT_EQ(placeOf(driver), place);
-    EXPECT_EQ(driver.dialog.dialogState().currentStep, 0);
+    EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 0);
 }
 
 void clickPicture(DialogDriver& driver, QPoint point)

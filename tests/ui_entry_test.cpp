@@ -145,7 +145,7 @@ TEST(EntryTest, TestBallCommandSetsItsPositionAndNothingElse)
     EXPECT_EQ(cursorOf(driver.dialog), (Cursor{1, 1}));
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 3);
     EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
-    EXPECT_FALSE(driver.dialog.dialogState().hasSolution());
+    EXPECT_FALSE(driver.dialog.playbackGuide().hasSolution());
     EXPECT_TRUE(driver.dialog.item(testBallButtonId)->isHidden());
 }
 

@@ -51,13 +51,13 @@ struct WindowTexts {
 
 const WindowTexts german{
     "Globulon", "Beenden", "Lösung berechnen!", "Berechnung läuft...", "Testball erzeugen (nur SET!)", "Reset",
-    "&Info über Globulon...", "Schließen\tAlt+F4", "Info über Globulon", "OK", "Globulon Version 1.0",
+    "&Info über Globulon...", "Schließen\tAlt+F4", "Info über Globulon", "OK", "Globulon Version 1.0.0.1",
     "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!", "Nicht möglich",
 };
 
 const WindowTexts english{
     "Globulon", "Quit", "Find solution!", "Searching...", "Make test ball (SET only!)", "Reset",
-    "&About Globulon...", "Close\tAlt+F4", "About Globulon", "OK", "Globulon version 1.0",
+    "&About Globulon...", "Close\tAlt+F4", "About Globulon", "OK", "Globulon version 1.0.0.1",
     "The configuration you have entered for the ball is not valid!", "Not possible",
 };
 
@@ -88,9 +88,11 @@ void expectWindowTexts(const WindowTexts& want)
         auto* dialog = static_cast<platform::Dialog*>(about);
         EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(want.aboutTitle));
         EXPECT_EQ(static_cast<QPushButton*>(dialog->item(platform::IDOK))->text(), QString::fromUtf8(want.aboutOk));
+        // The version from the build's one definition, and the licence the source files name.
         const auto labels = dialog->findChildren<platform::StaticLabel*>();
-        ASSERT_EQ(labels.size(), 1);
+        ASSERT_EQ(labels.size(), 2);
         EXPECT_EQ(labels[0]->text(), QString::fromUtf8(want.aboutVersion));
+        EXPECT_TRUE(labels[1]->text().contains(QStringLiteral("GPL-3.0-or-later"))) << labels[1]->text().toStdString();
         aboutSeen = true;
         dialog->close();
     });

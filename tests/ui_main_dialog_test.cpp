@@ -180,7 +180,7 @@ TEST(MainDialogTest, SystemCommandsSixteenToThirtyOneOpenTheAboutBox)
     }
 }
 
-TEST(MainDialogTest, AboutBoxShowsNameVersionAndPicture)
+TEST(MainDialogTest, AboutBoxShowsNameVersionLicenceAndPicture)
 {
     DialogDriver driver;
     bool checked = false;
@@ -191,7 +191,9 @@ TEST(MainDialogTest, AboutBoxShowsNameVersionAndPicture)
         std::vector<std::string> texts;
         for (const platform::StaticLabel* label : dialog->findChildren<platform::StaticLabel*>())
             texts.push_back(label->text().toStdString());
-        EXPECT_EQ(texts, std::vector<std::string>{"Globulon Version 1.0"});
+        EXPECT_EQ(texts, (std::vector<std::string>{"Globulon Version 1.0.0.1",
+                                                   "Freie Software unter der GNU General Public License, Version 3 "
+                                                   "oder später (GPL-3.0-or-later). Ohne jede Gewährleistung."}));
         int pictures = 0;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
             if (label->pixmap().size() == QSize(220, 151))

@@ -23,7 +23,14 @@ struct EndAction {
 
 const EndAction endActions[] = {
     {"Beenden", [](DialogDriver& d) { d.click(quitButtonId); }, IDOK},
-    {"Enter", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, IDOK},
+    // Enter on "Beenden", the default button; after a solve the focus is on the next-step
+    // button, where Enter steps instead.
+    {"Enter",
+     [](DialogDriver& d) {
+         d.dialog.item(quitButtonId)->setFocus();
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+     },
+     IDOK},
     {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, IDCANCEL},
     {"close box", [](DialogDriver& d) { d.dialog.close(); }, IDCANCEL},
 };
@@ -103,7 +110,7 @@ TEST(NothingLostTest, ResetAsksBeforeItEmptiesTheBall)
     EXPECT_EQ(asked[0].caption, QString("Neu beginnen"));
     EXPECT_EQ(asked[0].buttons, MessageButtons::yesNo);
     EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
-    EXPECT_EQ(driver.dialog.dialogState().currentStep, 2);
+    EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 2);
     EXPECT_TRUE(driver.visible(resetButtonId));
 
     answer = IDYES;

@@ -4,6 +4,7 @@
 #include "model/notation.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
+#include "solve/playback_guide.h"
 #include "ui/ball_view.h"
 #include "ui/dialog_state.h"
 #include "ui/picture_colors.h"
@@ -36,15 +37,13 @@ class PictureTest : public ::testing::Test {
 protected:
     PictureTest() : state(view), original(loadBitmap(ballPictureBitmapId)), picture(original) {}
 
-    void paint() { state.paintPicture(picture); }
+    void paint() { state.paintPicture(picture, guide.nextMove()); }
 
     void showMoves(const std::string& solution, int step)
     {
         state.mode = DialogMode::playback;
-        state.solution = SolutionPlayback{};
-        state.solution->solutionText = solution;
-        state.solution->stepCount = static_cast<int>(solution.size()) / entryLength;
-        state.currentStep = step;
+        guide = PlaybackGuide(playbackOfSolution(view.cells, solution), view.viewOffset);
+        guide.goToStep(step);
         paint();
     }
 
@@ -77,6 +76,7 @@ protected:
 
     BallView view;
     DialogState state;
+    PlaybackGuide guide;
     const QImage original;
     QImage picture;
 };
@@ -143,7 +143,7 @@ TEST_F(PictureTest, SteppingFromTwoArrowsToOneLeavesOnlyTheNewOneRed)
 {
     showMoves("A_TLU.A_TL1.", 0);
     EXPECT_EQ(redArrows(), (std::set<int>{4, 5}));
-    state.currentStep = 1;
+    guide.stepForward();
     paint();
     EXPECT_EQ(redArrows(), std::set<int>{5});
     expectWholeArrow(4, hiddenArrowColor);

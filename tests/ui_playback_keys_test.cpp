@@ -20,7 +20,7 @@ protected:
         driver.enterBall(turnsOnly);
         driver.click(solveButtonId);
         ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
-        ASSERT_EQ(driver.dialog.dialogState().stepCount(), 5);
+        ASSERT_EQ(driver.dialog.playbackGuide().stepCount(), 5);
     }
     void goToStep(int step)
     {
@@ -38,7 +38,7 @@ protected:
         QTest::keyClick(control, key, modifiers);
         QApplication::processEvents();
     }
-    int step_() const { return driver.dialog.dialogState().currentStep; }
+    int step_() const { return driver.dialog.playbackGuide().currentStep(); }
 
     ScopedMessageBoxPresenter noBoxes{[](const MessageBoxRequest& request) {
         ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
@@ -68,7 +68,7 @@ TEST_F(PlaybackKeysTest, StepKeysWorkWhereverTheFocusIs)
             press(id, c.key);
             EXPECT_EQ(step_(), c.to);
             EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
-            EXPECT_EQ(driver.dialog.ballView().cells, driver.dialog.dialogState().stepStates()[c.to].cells);
+            EXPECT_EQ(driver.dialog.ballView().cells, driver.dialog.playbackGuide().playback().stepStates[c.to].cells);
         }
 }
 

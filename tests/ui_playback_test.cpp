@@ -44,11 +44,12 @@ void expectPictureOf(const DialogDriver& driver, const BallCells& cells, BallOp 
 void expectEntryStart(const DialogDriver& driver)
 {
     const DialogState& state = driver.dialog.dialogState();
+    const PlaybackGuide& guide = driver.dialog.playbackGuide();
     EXPECT_EQ(state.mode, DialogMode::entry);
-    EXPECT_FALSE(state.hasSolution());
-    EXPECT_EQ(state.currentStep, 0);
-    EXPECT_EQ(state.stepCount(), 0);
-    EXPECT_EQ(state.solutionText(), "");
+    EXPECT_FALSE(guide.hasSolution());
+    EXPECT_EQ(guide.currentStep(), 0);
+    EXPECT_EQ(guide.stepCount(), 0);
+    EXPECT_EQ(guide.solutionText(), "");
     EXPECT_EQ(state.cursorRow, 0);
     EXPECT_EQ(state.cursorColumn, 0);
     BallCells empty;
@@ -60,8 +61,8 @@ void expectEntryStart(const DialogDriver& driver)
         EXPECT_TRUE(driver.enabled(id)) << id;
     for (int id : {resetButtonId, busyLabelId, testBallButtonId})
         EXPECT_FALSE(driver.visible(id)) << id;
-    EXPECT_TRUE(state.stepStates().empty());
-    EXPECT_TRUE(state.stepViewOffsets().empty());
+    EXPECT_TRUE(guide.playback().stepStates.empty());
+    EXPECT_TRUE(guide.playback().stepViewOffsets.empty());
 }
 
 TEST(SolveTest, InvalidBallGivesTheMessageBoxAndChangesNothing)
@@ -93,13 +94,15 @@ TEST(SolveTest, ValidBallSwitchesToPlayback)
     driver.click(solveButtonId);
 
     const DialogState& state = driver.dialog.dialogState();
+
+    const PlaybackGuide& guide = driver.dialog.playbackGuide();
     EXPECT_EQ(state.mode, DialogMode::playback);
-    EXPECT_TRUE(state.hasSolution());
-    EXPECT_EQ(state.currentStep, 0);
-    EXPECT_EQ(state.solutionText(), "A_TLU.A_TL0.A_TLL.A_TLL.A_TLL.");
-    EXPECT_EQ(state.stepCount(), 5);
-    EXPECT_EQ(state.stepStates().size(), 6u);
-    EXPECT_EQ(state.stepViewOffsets().size(), 6u);
+    EXPECT_TRUE(guide.hasSolution());
+    EXPECT_EQ(guide.currentStep(), 0);
+    EXPECT_EQ(guide.solutionText(), "A_TLU.A_TL0.A_TLL.A_TLL.A_TLL.");
+    EXPECT_EQ(guide.stepCount(), 5);
+    EXPECT_EQ(guide.playback().stepStates.size(), 6u);
+    EXPECT_EQ(guide.playback().stepViewOffsets.size(), 6u);
     EXPECT_GE(busyPaints.count(), 1); // painted before the search
     for (int id : {stepBackButtonId, stepForwardButtonId, viewSliderId, quitButtonId})
         EXPECT_TRUE(driver.enabled(id)) << id;
@@ -119,7 +122,7 @@ TEST(SolveTest, FirstFlipTurnsTheViewAndLocksTheSlider)
     DialogDriver driver;
     driver.enterBall(testBall);
     driver.click(solveButtonId);
-    ASSERT_EQ(parseOp(driver.dialog.dialogState().solutionText(), 0), A_TV3);
+    ASSERT_EQ(parseOp(driver.dialog.playbackGuide().solutionText(), 0), A_TV3);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 3);
     EXPECT_EQ(driver.sliderValue(), 3);
     EXPECT_FALSE(driver.enabled(viewSliderId));
@@ -134,10 +137,10 @@ TEST(SolveTest, SolvedBallGivesZeroSteps)
     driver.enterBall(flipped.cells);
     driver.click(solveButtonId);
     EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
-    EXPECT_EQ(driver.dialog.dialogState().stepCount(), 0);
+    EXPECT_EQ(driver.dialog.playbackGuide().stepCount(), 0);
     for (int id : {stepForwardButtonId, stepBackButtonId}) {
         driver.click(id);
-        EXPECT_EQ(driver.dialog.dialogState().currentStep, 0);
+        EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 0);
         EXPECT_TRUE(driver.enabled(viewSliderId));
         expectPictureOf(driver, flipped.cells, A_NUL);
     }
@@ -148,10 +151,10 @@ TEST(PlaybackTest, StepsThroughTheWholeSolutionWithTheViewRule)
     DialogDriver driver;
     driver.enterBall(testBall);
     driver.click(solveButtonId);
-    const DialogState& state = driver.dialog.dialogState();
-    const std::vector<BallState> states = state.stepStates();
-    const std::vector<int> views = state.stepViewOffsets();
-    const int steps = state.stepCount();
+    const PlaybackGuide& guide = driver.dialog.playbackGuide();
+    const std::vector<BallState> states = guide.playback().stepStates;
+    const std::vector<int> views = guide.playback().stepViewOffsets;
+    const int steps = guide.stepCount();
     ASSERT_EQ(steps, 5);
 
     // Forward to the end and one more, then back to the start and one more.
@@ -166,7 +169,7 @@ TEST(PlaybackTest, StepsThroughTheWholeSolutionWithTheViewRule)
         SCOPED_TRACE(step);
         driver.click(step > previous || (step == steps && previous == steps) ? stepForwardButtonId : stepBackButtonId);
         previous = step;
-        ASSERT_EQ(state.currentStep, step);
+        ASSERT_EQ(guide.currentStep(), step);
         const bool prescribed = step < steps && views[step] != noViewOffset;
         if (prescribed)
             expectedView = views[step];
@@ -175,7 +178,7 @@ TEST(PlaybackTest, StepsThroughTheWholeSolutionWithTheViewRule)
         if (prescribed) {
             EXPECT_EQ(driver.sliderValue(), expectedView);
         }
-        expectPictureOf(driver, states[step].cells, parseOp(state.solutionText(), step));
+        expectPictureOf(driver, states[step].cells, parseOp(guide.solutionText(), step));
         for (int id : {solveButtonId, redButtonId, darkBlueButtonId})
             EXPECT_FALSE(driver.enabled(id)) << id;
     }
@@ -192,7 +195,7 @@ TEST(PlaybackTest, SliderTurnsTheViewWhileNoViewIsPrescribed)
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 0);
     driver.click(stepForwardButtonId);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 0);
-    expectPictureOf(driver, driver.dialog.dialogState().stepStates()[2].cells, A_TLL);
+    expectPictureOf(driver, driver.dialog.playbackGuide().playback().stepStates[2].cells, A_TLL);
 }
 
 TEST(PlaybackTest, ResetRestoresTheStartOfEntryMode)
@@ -211,7 +214,7 @@ TEST(PlaybackTest, ResetRestoresTheStartOfEntryMode)
     // And a new ball can be entered and solved again.
     driver.enterBall(turnsOnly);
     driver.click(solveButtonId);
-    EXPECT_EQ(driver.dialog.dialogState().stepCount(), 5);
+    EXPECT_EQ(driver.dialog.playbackGuide().stepCount(), 5);
 }
 
 TEST(PlaybackTest, EscapeEndsTheDialogInPlayback)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of playback: the step line, the busy label and the names of the controls.
+// The texts of playback: the step line and its words, the busy label and the names of the controls.
 #include "model/notation.h"
 #include "ui/busy_text.h"
 #include "ui/control_names.h"
-#include "ui/step_line.h"
+#include "solve/playback_guide.h"
+#include "solve/visible_columns.h"
+#include "ui/words/step_words.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -16,35 +18,50 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The words say what the picture shows: a turn built from turnRowLeft moves the visible
+// tiles to the right, as its arrows point; a flip names the half beside the red arc and,
+// when the view turns for it, the whole-ball turn first.
 TEST(StepLineTest, NamesTheNextMoveAndSaysSolvedAtTheEnd)
 {
-    const std::string solution = "A_TLU.A_TV1.A_TR3.";
-    const struct {
-        int step;
-        const char* line;
-    } cases[] = {
-        {0, "Zug 1 von 3: obere beide nach links"},
-        {1, "Zug 2 von 3: vertikal ( \\ )"},
-        {2, "Zug 3 von 3: unterste Zeile nach rechts"},
-        {3, "Gelöst!"},
+    PlaybackGuide guide(playbackOfSolution(BallState().cells, "A_TLU.A_TV1.A_TR3."), initialViewOffset);
+    const char* lines[] = {
+        "Zug 1 von 3: obere beide nach rechts",
+        "Zug 2 von 3: Ball um 3 Spalten nach links drehen, dann linke Hälfte umdrehen",
+        "Zug 3 von 3: unterste Zeile nach links",
+        "Gelöst!",
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(stepLineText(solution, 3, c.step), QString::fromUtf8(c.line)) << c.step;
-}
-
-TEST(StepLineTest, SolvedBallWithNoMoves)
-{
-    EXPECT_EQ(stepLineText("", 0, 0), QString::fromUtf8("Gelöst!"));
-}
-
-// The words of every move are its description line without the line feed.
-TEST(StepLineTest, MoveWordsAreTheDescriptionLines)
-{
-    for (BallOp move = firstMove; move <= lastMove; ++move) {
-        const std::string line = opText(move);
-        EXPECT_EQ(moveDescription(move), QString::fromStdString(line.substr(0, line.size() - 1))) << move;
+    for (int step = 0; step <= 3; ++step) {
+        EXPECT_EQ(stepLineText(guide), QString::fromUtf8(lines[step])) << step;
+        guide.stepForward();
     }
-    EXPECT_EQ(stepLineText("A_XYZ.", 1, 0), QString("Zug 1 von 1: xxxxxxx"));
+}
+
+TEST(StepLineTest, SolvedBallWithNoMovesAndUnreadableMoves)
+{
+    EXPECT_EQ(stepLineText(PlaybackGuide(playbackOfSolution(BallState().cells, ""), 4)), QString::fromUtf8("Gelöst!"));
+    EXPECT_EQ(stepLineText(PlaybackGuide()), QString::fromUtf8("Gelöst!"));
+    EXPECT_EQ(stepLineText(PlaybackGuide(playbackOfSolution(BallState().cells, "A_XYZ."), 4)),
+              QString("Zug 1 von 1: xxxxxxx"));
+}
+
+// Every move's words from the window's first view, written out.
+TEST(StepWordsTest, EveryMoveFromTheFirstView)
+{
+    const char* words[] = {
+        "obere beide nach rechts", "untere beide nach rechts", "obere beide nach links", "untere beide nach links",
+        "Ball um 2 Spalten nach links drehen, dann linke Hälfte umdrehen",
+        "Ball um 3 Spalten nach links drehen, dann linke Hälfte umdrehen",
+        "Ball um 4 Spalten nach links drehen, dann linke Hälfte umdrehen",
+        "Ball um 1 Spalte nach links drehen, dann rechte Hälfte umdrehen",
+        "oberste Zeile nach rechts", "Zeile 2 nach rechts", "Zeile 3 nach rechts", "unterste Zeile nach rechts",
+        "oberste Zeile nach links", "Zeile 2 nach links", "Zeile 3 nach links", "unterste Zeile nach links",
+    };
+    for (BallOp move = firstMove; move <= lastMove; ++move) {
+        const PlaybackGuide guide(playbackOfSolution(BallState().cells, opName(move) + "."), initialViewOffset);
+        EXPECT_EQ(stepWords(guide.step(0)), QString::fromUtf8(words[move - firstMove])) << move;
+        EXPECT_EQ(stepListEntry(guide.step(0)), QString::fromUtf8("1. ") + QString::fromUtf8(words[move - firstMove]));
+    }
+    EXPECT_EQ(ballTurnWords({}), QString());
 }
 
 TEST(BusyLabelTest, SaysWhatRunsAndForHowLong)

@@ -39,16 +39,17 @@ TEST(ShortSolveTest, PlaybackReplaysFromTheBallToSolved)
         driver.enterBall(testBall);
         driver.click(shortSolveButtonId);
         const DialogState& state = driver.dialog.dialogState();
+        const PlaybackGuide& guide = driver.dialog.playbackGuide();
         ASSERT_EQ(state.mode, DialogMode::playback);
-        const int steps = state.stepCount();
+        const int steps = guide.stepCount();
         ASSERT_GT(steps, 0);
         EXPECT_LE(steps, 5);
-        const std::vector<BallState> states = state.stepStates();
+        const std::vector<BallState> states = guide.playback().stepStates;
         ASSERT_EQ(states.size(), static_cast<std::size_t>(steps + 1));
         EXPECT_EQ(states[0].cells, testBall);
         for (int k = 0; k < steps; ++k) {
             BallState next = states[k];
-            next.performOp(parseOp(state.solutionText(), k));
+            next.performOp(parseOp(guide.solutionText(), k));
             EXPECT_EQ(next.cells, states[k + 1].cells) << k;
         }
         EXPECT_EQ(states.back().quality(), 168);
@@ -58,7 +59,7 @@ TEST(ShortSolveTest, PlaybackReplaysFromTheBallToSolved)
         EXPECT_TRUE(driver.visible(stepLineId));
         EXPECT_TRUE(stepLine->text().startsWith(QString("Zug 1 von %1: ").arg(steps))) << stepLine->text().toStdString();
         driver.key(stepForwardButtonId, Qt::Key_End);
-        EXPECT_EQ(state.currentStep, steps);
+        EXPECT_EQ(guide.currentStep(), steps);
         EXPECT_EQ(stepLine->text(), QString::fromUtf8("Gelöst!"));
     }
     if (hadPrevious)

@@ -25,7 +25,10 @@ if(TARGET globulon_ui)
         LIBS globulon_ui)
     globulon_window_test(ui_play_test
         SOURCES ui_flip_mark_test.cpp ui_playback_texts_test.cpp ui_search_runner_test.cpp ui_playback_keys_test.cpp ui_control_names_test.cpp ui_busy_label_test.cpp ui_short_solve_test.cpp
+            ui_steps_test.cpp child_process.cpp
         LIBS globulon_ui)
+    # The copied steps are compared with the command-line solver's.
+    add_dependencies(ui_play_test globulon-solve)
     # The window on screens that scale by 2 and by 1.5.
     foreach(factor 2 1.5)
         string(REPLACE "." "_" suffix ${factor})
@@ -35,6 +38,7 @@ if(TARGET globulon_ui)
         target_compile_definitions(ui_density_${suffix}_test PRIVATE GLOBULON_SCALE_FACTOR="${factor}")
     endforeach()
     target_compile_definitions(ui_play_test PRIVATE
+        GLOBULON_SOLVE_BIN="$<TARGET_FILE:globulon-solve>"
         GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}"
         GLOBULON_BALL_PICTURE="${PROJECT_SOURCE_DIR}/res/ball_picture.png"
         GLOBULON_BALL_PICTURE_2X="${PROJECT_SOURCE_DIR}/res/ball_picture@2x.png")

@@ -12,8 +12,12 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Globulon Version 1.0</source>
-        <translation>Globulon version 1.0</translation>
+        <source>Globulon Version %1</source>
+        <translation>Globulon version %1</translation>
+    </message>
+    <message>
+        <source>Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Ohne jede Gewährleistung.</source>
+        <translation>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). Without any warranty.</translation>
     </message>
 </context>
 <context>
@@ -321,10 +325,6 @@
         <translation>The configuration you have entered for the ball is not valid!</translation>
     </message>
     <message>
-        <source>Farbe %1 (%2): %3 in den Polreihen 0 und 3, %4 in den Äquatorreihen 1 und 2; je 2 erforderlich.</source>
-        <translation>Colour %1 (%2): %3 in the polar rows 0 and 3, %4 in the equatorial rows 1 and 2; 2 of each are needed.</translation>
-    </message>
-    <message>
         <source>Standardeingabe</source>
         <translation>standard input</translation>
     </message>
@@ -343,69 +343,6 @@
     <message>
         <source>&quot;-&quot; und eine Konfiguration im Aufruf schließen einander aus</source>
         <translation>&quot;-&quot; and a configuration on the command line exclude each other</translation>
-    </message>
-    <message>
-        <source>Aufruf: globulon-solve [--table] [--verbose] [KONFIGURATION | -]
-        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--table] [KONFIGURATION | -]
-        globulon-solve --help | --version
-</source>
-        <translation>Usage: globulon-solve [--table] [--verbose] [CONFIGURATION | -]
-       globulon-solve --short[=SECONDS] | --optimal[=SECONDS] [--table] [CONFIGURATION | -]
-       globulon-solve --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Löst den Ball: 4 Reihen zu 8 Spalten, 8 Farben zu je 4 Feldern.
-
-KONFIGURATION: die 32 Farbcodes 0 bis 7, Reihe 0 Spalte 0 bis 7, dann die
-Reihen 1, 2 und 3. Leerzeichen, &quot;/&quot; und &quot;,&quot; dazwischen zählen nicht.
-Ohne KONFIGURATION oder mit &quot;-&quot; wird sie von der Standardeingabe gelesen.
-Farbcodes: 0 glb (gelb), 1 org (orange), 2 rot, 3 lil (lila), 4 hbl (hellblau),
-           5 dbl (dunkelblau), 6 hgr (hellgrün), 7 dgr (dunkelgrün)
-
-Ausgabe: die Lösung als eine Zeile, je Zug fünf Zeichen und &quot;.&quot;;
-eine leere Zeile für einen Ball, der schon gelöst ist.
-
-  --table     danach eine Zeile je Schritt k von 0 bis zur Zugzahl:
-              k, der nächste Zug (&quot;-&quot; am Ende), die Ansicht (99 = keine)
-              und die 32 Felder nach k Zügen
-  --verbose   die Züge und die Qualität nach jedem Durchlauf auf stderr
-  --short[=SEKUNDEN]
-              statt dieser Lösung eine kurze, SEKUNDEN (1) lang gesucht
-  --optimal[=SEKUNDEN]
-              die kürzeste Lösung, bis zu SEKUNDEN (60) lang gesucht;
-              auf stderr, ob sie als kürzeste bewiesen ist
-  --help      diese Hilfe
-  --version   die Version
-
-Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.
-</source>
-        <translation>Solves the ball: 4 rows of 8 columns, 8 colours of 4 tiles each.
-
-CONFIGURATION: the 32 colour codes 0 to 7, row 0 columns 0 to 7, then rows
-1, 2 and 3. Blanks, &quot;/&quot; and &quot;,&quot; between them do not count.
-Without CONFIGURATION, or with &quot;-&quot;, it is read from standard input.
-Colour codes: 0 glb (yellow), 1 org (orange), 2 rot (red), 3 lil (purple),
-              4 hbl (light blue), 5 dbl (dark blue), 6 hgr (light green),
-              7 dgr (dark green)
-
-Output: the solution as one line, five characters and &quot;.&quot; per move;
-an empty line for a ball that is solved already.
-
-  --table     then one line per step k from 0 to the number of moves:
-              k, the next move (&quot;-&quot; at the end), the view (99 = none)
-              and the 32 cells after k moves
-  --verbose   the moves and the quality after each pass on stderr
-  --short[=SECONDS]
-              a short solution instead of this one, searched for SECONDS (1)
-  --optimal[=SECONDS]
-              the shortest solution, searched for up to SECONDS (60);
-              on stderr whether it is proven shortest
-  --help      this help
-  --version   the version
-
-Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
-</translation>
     </message>
     <message>
         <source>--short und --optimal schließen einander aus</source>
@@ -439,6 +376,93 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
         <source>nicht bewiesen: mindestens %1 Züge</source>
         <translation>not proven: at least %1 moves</translation>
     </message>
+    <message>
+        <source>Aufruf: globulon-solve [--steps] [--table] [--verbose] [KONFIGURATION | -]
+        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--steps] [--table] [KONFIGURATION | -]
+        globulon-solve --help | --version
+</source>
+        <translation>Usage: globulon-solve [--steps] [--table] [--verbose] [CONFIGURATION | -]
+       globulon-solve --short[=SECONDS] | --optimal[=SECONDS] [--steps] [--table] [CONFIGURATION | -]
+       globulon-solve --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Löst den Ball: 4 Reihen zu 8 Spalten, 8 Farben zu je 4 Feldern.
+
+KONFIGURATION: die 32 Farbcodes 0 bis 7, Reihe 1 (oben) Spalte 1 bis 8, dann
+die Reihen 2, 3 und 4. Leerzeichen, &quot;/&quot; und &quot;,&quot; dazwischen zählen nicht.
+Ohne KONFIGURATION oder mit &quot;-&quot; wird sie von der Standardeingabe gelesen.
+Farbcodes: 0 glb (gelb), 1 org (orange), 2 rot, 3 lil (lila), 4 hbl (hellblau),
+           5 dbl (dunkelblau), 6 hgr (hellgrün), 7 dgr (dunkelgrün)
+
+Ausgabe: die Lösung als eine Zeile, je Zug fünf Zeichen und &quot;.&quot;;
+eine leere Zeile für einen Ball, der schon gelöst ist. Die Züge:
+  A_TL0 bis A_TL3  Reihe 1 (oben) bis 4 um eine Spalte drehen: ihre sichtbaren
+                   Felder wandern nach rechts; A_TR0 bis A_TR3: nach links
+  A_TLU, A_TRU     die oberen beiden Reihen: nach rechts, nach links
+  A_TLL, A_TRL     die unteren beiden Reihen: nach rechts, nach links
+  A_TV0 bis A_TV3  eine Hälfte des Balls (vier Spalten) umdrehen, Achse 0 bis 3
+
+  --steps     statt der Zeile die Schritte, nummeriert, in Worten, so wie das
+              Fenster sie zeigt, von Ansicht 4 aus: welche Reihen wohin
+              wandern, welche Hälfte umzudrehen ist und, wenn das Fenster
+              die Ansicht dafür dreht, um wie viele Spalten der ganze Ball
+              vorher zu drehen ist; nichts für einen gelösten Ball
+  --table     danach eine Zeile je Schritt k von 0 bis zur Zugzahl:
+              k, der nächste Zug (&quot;-&quot; am Ende), die Ansicht (99 = keine)
+              und die 32 Felder nach k Zügen
+  --verbose   die Züge und die Qualität nach jedem Durchlauf auf stderr
+  --short[=SEKUNDEN]
+              statt dieser Lösung eine kurze, SEKUNDEN (1) lang gesucht
+  --optimal[=SEKUNDEN]
+              die kürzeste Lösung, bis zu SEKUNDEN (60) lang gesucht;
+              auf stderr, ob sie als kürzeste bewiesen ist
+  --help      diese Hilfe
+  --version   die Version
+
+Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.
+</source>
+        <translation>Solves the ball: 4 rows of 8 columns, 8 colours of 4 tiles each.
+
+CONFIGURATION: the 32 colour codes 0 to 7, row 1 (the top) columns 1 to 8,
+then rows 2, 3 and 4. Blanks, &quot;/&quot; and &quot;,&quot; between them do not count.
+Without CONFIGURATION, or with &quot;-&quot;, it is read from standard input.
+Colour codes: 0 glb (yellow), 1 org (orange), 2 rot (red), 3 lil (purple),
+              4 hbl (light blue), 5 dbl (dark blue), 6 hgr (light green),
+              7 dgr (dark green)
+
+Output: the solution as one line, five characters and &quot;.&quot; per move;
+an empty line for a ball that is solved already. The moves:
+  A_TL0 to A_TL3  turn row 1 (the top) to 4 by one column: its visible tiles
+                  travel to the right; A_TR0 to A_TR3: to the left
+  A_TLU, A_TRU    the top two rows: to the right, to the left
+  A_TLL, A_TRL    the bottom two rows: to the right, to the left
+  A_TV0 to A_TV3  turn one half of the ball (four columns) over, axis 0 to 3
+
+  --steps     the steps instead of the line, numbered, in words, as the
+              window shows them from view 4: which rows travel which way,
+              which half to turn over and, when the window turns the view
+              for it, by how many columns to turn the whole ball first;
+              nothing for a solved ball
+  --table     then one line per step k from 0 to the number of moves:
+              k, the next move (&quot;-&quot; at the end), the view (99 = none)
+              and the 32 cells after k moves
+  --verbose   the moves and the quality after each pass on stderr
+  --short[=SECONDS]
+              a short solution instead of this one, searched for SECONDS (1)
+  --optimal[=SECONDS]
+              the shortest solution, searched for up to SECONDS (60);
+              on stderr whether it is proven shortest
+  --help      this help
+  --version   the version
+
+Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
+</translation>
+    </message>
+    <message>
+        <source>Farbe %1 (%2): %3 in den Polreihen 1 und 4, %4 in den Äquatorreihen 2 und 3; je 2 erforderlich.</source>
+        <translation>Colour %1 (%2): %3 in the polar rows 1 and 4, %4 in the equatorial rows 2 and 3; 2 of each are needed.</translation>
+    </message>
 </context>
 <context>
     <name>InvalidBallDetails</name>
@@ -447,12 +471,12 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
         <translation>Cells not entered: %1</translation>
     </message>
     <message>
-        <source>%1: %2 in den Polreihen 0 und 3, %3 in den Äquatorreihen 1 und 2</source>
-        <translation>%1: %2 in the polar rows 0 and 3, %3 in the equatorial rows 1 and 2</translation>
-    </message>
-    <message>
         <source>Jede Farbe gehört zweimal in die Polreihen und zweimal in die Äquatorreihen.</source>
         <translation>Each colour belongs twice in the polar rows and twice in the equatorial rows.</translation>
+    </message>
+    <message>
+        <source>%1: %2 in den Polreihen 1 und 4, %3 in den Äquatorreihen 2 und 3</source>
+        <translation>%1: %2 in the polar rows 1 and 4, %3 in the equatorial rows 2 and 3</translation>
     </message>
 </context>
 <context>
@@ -557,6 +581,46 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
         <source>Den Ball in 3-D zeigen (F4)</source>
         <translation>Show the ball in 3-D (F4)</translation>
     </message>
+    <message>
+        <source>&amp;Schritte kopieren	Strg+Umschalt+C</source>
+        <translation>Copy s&amp;teps	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Schrittblatt &amp;drucken…</source>
+        <translation>&amp;Print step sheet…</translation>
+    </message>
+    <message>
+        <source>Schrittblatt als &amp;PDF speichern…</source>
+        <translation>Save step sheet as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Globulon: Schrittblatt</source>
+        <translation>Globulon: step sheet</translation>
+    </message>
+    <message>
+        <source>Schrittblatt drucken</source>
+        <translation>Print step sheet</translation>
+    </message>
+    <message>
+        <source>Das Schrittblatt konnte nicht gedruckt werden.</source>
+        <translation>The step sheet could not be printed.</translation>
+    </message>
+    <message>
+        <source>Schrittblatt als PDF speichern</source>
+        <translation>Save step sheet as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Schrittblatt.pdf</source>
+        <translation>Step sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation>The file %1 cannot be written.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -567,73 +631,6 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
     <message>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
-    </message>
-</context>
-<context>
-    <name>MoveDescription</name>
-    <message>
-        <source>obere beide nach links</source>
-        <translation>upper two to the left</translation>
-    </message>
-    <message>
-        <source>untere beide nach links</source>
-        <translation>lower two to the left</translation>
-    </message>
-    <message>
-        <source>obere beide nach rechts</source>
-        <translation>upper two to the right</translation>
-    </message>
-    <message>
-        <source>untere beide nach rechts</source>
-        <translation>lower two to the right</translation>
-    </message>
-    <message>
-        <source>vertikal ( | )</source>
-        <translation>vertical ( | )</translation>
-    </message>
-    <message>
-        <source>vertikal ( \ )</source>
-        <translation>vertical ( \ )</translation>
-    </message>
-    <message>
-        <source>vertikal ( - )</source>
-        <translation>vertical ( - )</translation>
-    </message>
-    <message>
-        <source>vertikal ( / )</source>
-        <translation>vertical ( / )</translation>
-    </message>
-    <message>
-        <source>oberste Zeile nach links</source>
-        <translation>top row to the left</translation>
-    </message>
-    <message>
-        <source>Zeile 2 nach links</source>
-        <translation>row 2 to the left</translation>
-    </message>
-    <message>
-        <source>Zeile 3 nach links</source>
-        <translation>row 3 to the left</translation>
-    </message>
-    <message>
-        <source>unterste Zeile nach links</source>
-        <translation>bottom row to the left</translation>
-    </message>
-    <message>
-        <source>oberste Zeile nach rechts</source>
-        <translation>top row to the right</translation>
-    </message>
-    <message>
-        <source>Zeile 2 nach rechts</source>
-        <translation>row 2 to the right</translation>
-    </message>
-    <message>
-        <source>Zeile 3 nach rechts</source>
-        <translation>row 3 to the right</translation>
-    </message>
-    <message>
-        <source>unterste Zeile nach rechts</source>
-        <translation>bottom row to the right</translation>
     </message>
 </context>
 <context>
@@ -652,6 +649,119 @@ Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
     <message>
         <source>Zug %1 von %2: </source>
         <translation>Move %1 of %2: </translation>
+    </message>
+</context>
+<context>
+    <name>StepList</name>
+    <message>
+        <source>Schritte der Lösung</source>
+        <translation>Steps of the solution</translation>
+    </message>
+    <message>
+        <source>Ein Klick auf einen Schritt zeigt ihn</source>
+        <translation>Click a step to show it</translation>
+    </message>
+    <message>
+        <source>Schrittliste &amp;ausblenden</source>
+        <translation>&amp;Hide step list</translation>
+    </message>
+    <message>
+        <source>Schrittliste &amp;zeigen</source>
+        <translation>Sho&amp;w step list</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>StepSheet</name>
+    <message>
+        <source>Globulon: die Schritte der Lösung</source>
+        <translation>Globulon: the steps of the solution</translation>
+    </message>
+    <message>
+        <source>Der Ball wie eingegeben, so gehalten, wie die Lösung beginnt</source>
+        <translation>The ball as entered, held as the solution begins</translation>
+    </message>
+    <message>
+        <source>Seine andere Hälfte: Ball um 4 Spalten gedreht</source>
+        <translation>Its other half: the ball turned by 4 columns</translation>
+    </message>
+    <message>
+        <source>Jeder Schritt zeigt den Ball vor seinem Zug. Die roten Pfeile zeigen, wohin die Felder ihrer Reihen wandern; der rote Bogen steht neben der Hälfte, die umgedreht wird. Vor einem Umdrehen sagt der Schritt, ob und wie weit der ganze Ball zu drehen ist.</source>
+        <translation>Each step shows the ball before its move. The red arrows show where the tiles of their rows travel; the red arc stands beside the half that turns over. Before a half turns over, the step says whether and how far to turn the whole ball.</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Globulon: Schrittblatt</source>
+        <translation>Globulon: step sheet</translation>
+    </message>
+</context>
+<context>
+    <name>StepWords</name>
+    <message>
+        <source>obere beide</source>
+        <translation>top two rows</translation>
+    </message>
+    <message>
+        <source>untere beide</source>
+        <translation>bottom two rows</translation>
+    </message>
+    <message>
+        <source>oberste Zeile</source>
+        <translation>top row</translation>
+    </message>
+    <message>
+        <source>Zeile 2</source>
+        <translation>row 2</translation>
+    </message>
+    <message>
+        <source>Zeile 3</source>
+        <translation>row 3</translation>
+    </message>
+    <message>
+        <source>unterste Zeile</source>
+        <translation>bottom row</translation>
+    </message>
+    <message>
+        <source>nach links</source>
+        <translation>to the left</translation>
+    </message>
+    <message>
+        <source>nach rechts</source>
+        <translation>to the right</translation>
+    </message>
+    <message>
+        <source>linke Hälfte umdrehen</source>
+        <translation>turn the left half over</translation>
+    </message>
+    <message>
+        <source>rechte Hälfte umdrehen</source>
+        <translation>turn the right half over</translation>
+    </message>
+    <message>
+        <source>Ball um 1 Spalte nach links drehen, dann </source>
+        <translation>Turn the whole ball 1 column to the left, then </translation>
+    </message>
+    <message>
+        <source>Ball um 1 Spalte nach rechts drehen, dann </source>
+        <translation>Turn the whole ball 1 column to the right, then </translation>
+    </message>
+    <message>
+        <source>Ball um %1 Spalten nach links drehen, dann </source>
+        <translation>Turn the whole ball %1 columns to the left, then </translation>
+    </message>
+    <message>
+        <source>Ball um %1 Spalten nach rechts drehen, dann </source>
+        <translation>Turn the whole ball %1 columns to the right, then </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -3,5 +3,15 @@
 
 #include "res/resource_ids.h"
 #include "res/resources.h"
+#include "platform/static_label.h"
 
 AboutDialog::AboutDialog(QWidget* owner) : Dialog(::dialogTemplate(aboutDialogId), owner) {}
+
+bool AboutDialog::OnInitDialog()
+{
+    Dialog::OnInitDialog();
+    // The version as the build defines it, the one place it is written.
+    if (auto* version = qobject_cast<platform::StaticLabel*>(item(aboutVersionId)))
+        version->setText(version->text().arg(QStringLiteral(GLOBULON_VERSION)));
+    return true;
+}

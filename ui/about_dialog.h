@@ -3,8 +3,11 @@
 
 #include "platform/dialog.h"
 
-// The about box: name, version and a picture; "OK" and the cancel command close it.
+// The about box: name, version, licence and a picture; "OK" and the cancel command close it.
 class AboutDialog : public platform::Dialog {
 public:
     explicit AboutDialog(QWidget* owner);
+
+protected:
+    bool OnInitDialog() override;
 };

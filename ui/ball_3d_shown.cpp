@@ -2,10 +2,11 @@
 #include "ui/ball_3d_shown.h"
 
 #include "model/notation.h"
+#include "solve/playback_guide.h"
 #include "ui/ball_view.h"
 #include "ui/control_names.h"
 #include "ui/dialog_state.h"
-#include "ui/step_line.h"
+#include "ui/words/step_words.h"
 
 #include <cstdlib>
 #include <functional>
@@ -14,23 +15,22 @@
 namespace {
 
 constexpr int lastViewOffset = 8;
-constexpr int startViewOffset = 4;
 
 int visibleColumnOf(int modelColumn, int viewOffset) { return (modelColumn + viewOffset) % columnCount; }
 
 // Tells one playback from another, so that only steps of the same one are animated.
-std::uint64_t playbackKey(const DialogState& state)
+std::uint64_t playbackKey(const PlaybackGuide& guide)
 {
-    std::string key = state.solutionText();
-    if (!state.stepStates().empty())
-        for (BallColor code : state.stepStates().front().cells)
+    std::string key = guide.solutionText();
+    if (!guide.playback().stepStates.empty())
+        for (BallColor code : guide.playback().stepStates.front().cells)
             key += static_cast<char>('0' + code);
     return std::hash<std::string>{}(key) | 1u;
 }
 
 } // namespace
 
-ball3d::Shown shownOf(const DialogState& state, const BallView& view)
+ball3d::Shown shownOf(const DialogState& state, const BallView& view, const PlaybackGuide& guide)
 {
     ball3d::Shown shown;
     shown.cells = view.cells;
@@ -39,32 +39,25 @@ ball3d::Shown shownOf(const DialogState& state, const BallView& view)
         shown.cursorCell = cellIndex(state.cursorRow, view.modelColumn(state.cursorColumn));
         return shown;
     }
-    if (!state.hasSolution())
+    if (!guide.hasSolution())
         return shown;
-    shown.playback = playbackKey(state);
-    shown.step = state.currentStep;
-    if (state.currentStep >= 0 && state.currentStep < state.stepCount())
-        shown.nextMove = parseOp(state.solutionText(), state.currentStep);
+    shown.playback = playbackKey(guide);
+    shown.step = guide.currentStep();
+    shown.nextMove = guide.nextMove();
     if (!isFlip(shown.nextMove))
         return shown;
-    // Before a flip the ball is held as the step before left it; the turn to the flip's
-    // view comes with the flip.
-    int held = startViewOffset;
-    for (int step = state.currentStep - 1; step >= 0; --step)
-        if (const std::optional<int> prescribed = state.prescribedView(step)) {
-            held = *prescribed;
-            break;
-        }
-    int turn = ((view.viewOffset - held) % columnCount + columnCount) % columnCount;
-    shown.turnColumns = turn > columnCount / 2 ? turn - columnCount : turn;
-    shown.viewOffset = held;
+    // Before a flip the ball is held as the step before left it; the whole-ball turn to the
+    // flip's view, as the step's words say it, comes with the flip.
+    const GuideStep& step = guide.step(guide.currentStep());
+    shown.turnColumns = step.ballTurn.direction == ScreenDirection::right ? step.ballTurn.columns : -step.ballTurn.columns;
+    shown.viewOffset = step.viewBefore;
     return shown;
 }
 
-QString shownDescription(const DialogState& state, const BallView& view)
+QString shownDescription(const DialogState& state, const BallView& view, const PlaybackGuide& guide)
 {
     if (state.mode == DialogMode::playback)
-        return stepLineText(state.solutionText(), state.stepCount(), state.currentStep);
+        return stepLineText(guide);
     const BallColor code = view.cells[cellIndex(state.cursorRow, view.modelColumn(state.cursorColumn))];
     return cursorCellDescription(state.cursorRow, state.cursorColumn, code);
 }

@@ -8,11 +8,12 @@
 
 class BallView;
 class DialogState;
+class PlaybackGuide;
 
 // What the dialog's picture shows now, for the 3-D view, and what a screen reader says
-// of it.
-ball3d::Shown shownOf(const DialogState& state, const BallView& view);
-QString shownDescription(const DialogState& state, const BallView& view);
+// of it: in playback the guide's step, its whole-ball turn before a flip and its words.
+ball3d::Shown shownOf(const DialogState& state, const BallView& view, const PlaybackGuide& guide);
+QString shownDescription(const DialogState& state, const BallView& view, const PlaybackGuide& guide);
 
 // The cursor's place for a cell clicked in the 3-D view: under the present view if it
 // shows the cell, else under the nearest view of the slider that does.

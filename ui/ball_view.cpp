@@ -9,7 +9,7 @@ BallView::BallView() { cells.fill(notEntered); }
 
 int BallView::modelColumn(int visibleColumn) const
 {
-    return ((visibleColumn - viewOffset) % columnCount + columnCount) % columnCount;
+    return modelColumnShown(visibleColumn, viewOffset);
 }
 
 void BallView::paintCells(QImage& picture) const

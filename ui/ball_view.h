@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/ball_state.h"
+#include "solve/visible_columns.h"
 
 #include <QImage>
 
@@ -12,7 +13,6 @@ struct SeedPoint {
     int y;
 };
 
-inline constexpr int visibleColumnCount = 4;
 inline constexpr int arrowCount = 9;
 inline constexpr int noFirstArrow = 9;
 inline constexpr int noSecondArrow = 99;

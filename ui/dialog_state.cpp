@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialog_state.h"
 
-#include "model/notation.h"
 #include "ui/ball_view.h"
 #include "ui/entry_cursor.h"
 #include "ui/flip_mark.h"
@@ -32,8 +31,6 @@ MoveArrows arrowsOf(BallOp move)
     return isMove(move) ? moveArrows[move] : MoveArrows{noFirstArrow, noSecondArrow};
 }
 
-const SolutionPlayback noSolution{};
-
 } // namespace
 
 void DialogState::stepCursor(CursorDirection direction)
@@ -46,7 +43,7 @@ void DialogState::stepCursor(CursorDirection direction)
     cursorColumn = moved.column;
 }
 
-void DialogState::paintPicture(QImage& picture) const
+void DialogState::paintPicture(QImage& picture, BallOp nextMove) const
 {
     view.paintCells(picture);
     FlipMarkSides mark;
@@ -54,35 +51,12 @@ void DialogState::paintPicture(QImage& picture) const
         BallView::paintCursor(picture, cursorRow, cursorColumn);
         BallView::paintArrows(picture, noFirstArrow, noSecondArrow);
     } else if (mode == DialogMode::playback) {
-        if (hasSolution() && currentStep >= 0 && currentStep < stepCount()) {
-            const BallOp move = parseOp(solutionText(), currentStep);
-            BallView::paintArrows(picture, firstArrow(move), secondArrow(move));
-            mark = flipMarkSides(turnedVisibleColumns(move, view.viewOffset));
-        } else {
-            BallView::paintArrows(picture, noFirstArrow, noSecondArrow);
-        }
+        BallView::paintArrows(picture, firstArrow(nextMove), secondArrow(nextMove));
+        mark = flipMarkSides(turnedVisibleColumns(nextMove, view.viewOffset));
     }
     // Beside the ball, the half that a flip turns over; painted black again otherwise.
     QPainter painter(&picture);
     paintFlipMark(painter, mark);
-}
-
-const SolutionPlayback& DialogState::playback() const { return solution ? *solution : noSolution; }
-
-int DialogState::stepCount() const { return playback().stepCount; }
-
-const std::string& DialogState::solutionText() const { return playback().solutionText; }
-
-const std::vector<BallState>& DialogState::stepStates() const { return playback().stepStates; }
-
-const std::vector<int>& DialogState::stepViewOffsets() const { return playback().stepViewOffsets; }
-
-std::optional<int> DialogState::prescribedView(int step) const
-{
-    const std::vector<int>& views = stepViewOffsets();
-    if (step < 0 || step >= stepCount() || step >= static_cast<int>(views.size()) || views[step] == noViewOffset)
-        return std::nullopt;
-    return views[step];
 }
 
 int DialogState::firstArrow(BallOp move) { return arrowsOf(move).first; }

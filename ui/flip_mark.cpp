@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/flip_mark.h"
 
-#include "model/ball_state.h"
 #include "ui/picture_colors.h"
 
 #include <QPainter>
 
 namespace {
-
-constexpr int visibleColumnCount = 4;
-constexpr int flipHalfWidth = 4;
 
 // The ball of the picture spans x 87 to 338 and y 12 to 245; the arc follows its
 // outline at this distance, from y 40 to 216, clear of the corner arrows and the logo.
@@ -19,21 +15,6 @@ constexpr int markWidth = 3;
 constexpr QRgb markColor = 0xFF0000;
 
 } // namespace
-
-VisibleColumns turnedVisibleColumns(BallOp move, int viewOffset)
-{
-    if (!isFlip(move))
-        return 0;
-    // Axis k turns model columns (4 + k) to (7 + k); visible j shows (j - viewOffset) mod 8.
-    const int firstTurned = flipHalfWidth + (move - A_TV0);
-    VisibleColumns turned = 0;
-    for (int visible = 0; visible < visibleColumnCount; ++visible) {
-        const int model = ((visible - viewOffset) % columnCount + columnCount) % columnCount;
-        if ((model - firstTurned + columnCount) % columnCount < flipHalfWidth)
-            turned |= 1u << visible;
-    }
-    return turned;
-}
 
 FlipMarkSides flipMarkSides(VisibleColumns turned)
 {

@@ -2,15 +2,9 @@
 #pragma once
 
 #include "model/ball_op.h"
+#include "solve/visible_columns.h"
 
 class QPainter;
-
-// Visible columns as bits: bit j set for visible column j (0 at the left of the picture).
-using VisibleColumns = unsigned;
-
-// The visible columns whose tiles a flip turns over under the view offset; 0 for a move
-// that is no flip. Derived from the flip's axis, so any view gives the right columns.
-VisibleColumns turnedVisibleColumns(BallOp move, int viewOffset);
 
 // Which side of the ball the mark stands beside: the left half of the picture shows
 // visible columns 0 and 1, the right half 2 and 3.

@@ -18,7 +18,7 @@ QString invalidBallDetails(const BallCells& cells)
     const ColorTileCounts counts = countColorTiles(cells);
     for (BallColor color : wrong)
         lines << QCoreApplication::translate("InvalidBallDetails",
-                                             "%1: %2 in den Polreihen 0 und 3, %3 in den Äquatorreihen 1 und 2")
+                                             "%1: %2 in den Polreihen 1 und 4, %3 in den Äquatorreihen 2 und 3")
                      .arg(colorName(color))
                      .arg(counts[color].polar)
                      .arg(counts[color].equatorial);

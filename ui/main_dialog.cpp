@@ -13,7 +13,8 @@
 #include "ui/color_buttons.h"
 #include "ui/control_names.h"
 #include "ui/picture_colors.h"
-#include "ui/step_line.h"
+#include "ui/step_list.h"
+#include "ui/words/step_words.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -52,6 +53,13 @@ bool MainDialog::OnInitDialog()
         menu->appendItem(copySolutionCommandId, QCoreApplication::translate("MainDialog", "&Lösung kopieren"));
         menu->appendItem(editBallCommandId, QCoreApplication::translate("MainDialog", "Ball &bearbeiten\tF2"));
         menu->appendItem(ball3dCommandId, QCoreApplication::translate("MainDialog", "3-D-&Ansicht\tF4"));
+        menu->appendSeparator();
+        menu->appendItem(copyStepsCommandId,
+                         QCoreApplication::translate("MainDialog", "&Schritte kopieren\tStrg+Umschalt+C"));
+        menu->appendItem(printStepsCommandId, QCoreApplication::translate("MainDialog", "Schrittblatt &drucken…"));
+        menu->appendItem(saveStepsPdfCommandId,
+                         QCoreApplication::translate("MainDialog", "Schrittblatt als &PDF speichern…"));
+        menu->appendItem(toggleStepListCommandId, stepListToggleText(true));
         const std::string about = loadString(aboutMenuStringId);
         if (!about.empty()) {
             menu->appendSeparator();
@@ -105,6 +113,12 @@ bool MainDialog::OnInitDialog()
     countsView->setGeometry(countsPlace);
 
     addBall3dButton();
+
+    steps = new StepList(this);
+    connect(steps, &StepList::stepChosen, this, &MainDialog::goToStep);
+    stepListWanted = stepListWantedSetting();
+    placeStepList();
+
     // Keys reach onKey wherever the focus is.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -161,8 +175,7 @@ void MainDialog::describePicture()
     if (!pictureAccess)
         return;
     if (uiState.mode == DialogMode::playback) {
-        pictureAccess->setAccessibleDescription(
-            stepLineText(uiState.solutionText(), uiState.stepCount(), uiState.currentStep));
+        pictureAccess->setAccessibleDescription(stepLineText(guide));
     } else {
         const BallColor code = view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))];
         pictureAccess->setAccessibleDescription(cursorCellDescription(uiState.cursorRow, uiState.cursorColumn, code));
@@ -182,6 +195,10 @@ void MainDialog::onSysCommand(unsigned id)
     case copySolutionCommandId: onCopySolution(); return;
     case editBallCommandId: onEditBall(); return;
     case ball3dCommandId: openBall3d(); return;
+    case copyStepsCommandId: onCopySteps(); return;
+    case printStepsCommandId: onPrintSteps(); return;
+    case saveStepsPdfCommandId: onSaveStepsPdf(); return;
+    case toggleStepListCommandId: onToggleStepList(); return;
     default: Dialog::onSysCommand(id); return;
     }
 }
@@ -189,8 +206,11 @@ void MainDialog::onSysCommand(unsigned id)
 void MainDialog::onInitMenu(platform::SystemMenu& menu)
 {
     menu.setItemEnabled(pasteConfigurationCommandId, canEnterCells());
-    menu.setItemEnabled(copySolutionCommandId, uiState.hasSolution());
-    menu.setItemEnabled(editBallCommandId, uiState.mode == DialogMode::playback && uiState.hasSolution());
+    menu.setItemEnabled(copySolutionCommandId, guide.hasSolution());
+    menu.setItemEnabled(editBallCommandId, uiState.mode == DialogMode::playback && guide.hasSolution());
+    for (unsigned id : {copyStepsCommandId, printStepsCommandId, saveStepsPdfCommandId})
+        menu.setItemEnabled(id, guide.hasSolution());
+    menu.setItemText(toggleStepListCommandId, stepListToggleText(stepListWanted));
 }
 
 void MainDialog::onPaint(QPainter& painter)
@@ -207,7 +227,7 @@ void MainDialog::onPaint(QPainter& painter)
         pictureBitmap = loadBitmap(ballPictureBitmapId, pictureScale(ratio));
     // The layer has painted the dialog itself already; the picture goes on top.
     describePicture();
-    uiState.paintPicture(pictureBitmap);
+    uiState.paintPicture(pictureBitmap, guide.nextMove());
     followBall3d();
     // Between 1 and 2 (1.5, say) the finer picture is scaled down smoothly, keeping the lines even.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != pictureBitmap.devicePixelRatio());

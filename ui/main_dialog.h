@@ -3,6 +3,7 @@
 
 #include "model/ball_state.h"
 #include "platform/dialog.h"
+#include "solve/playback_guide.h"
 #include "ui/ball_view.h"
 #include "ui/busy_text.h"
 #include "ui/cell_map.h"
@@ -22,6 +23,7 @@
 #include <memory>
 
 class Ball3dWindow;
+class StepList;
 
 // The main dialog: entry of a ball, the solve command and the playback of its solution.
 // Painting belongs to BallView and DialogState, solving to solveConfiguration and the
@@ -46,6 +48,9 @@ public:
     // What the user sees, for tests.
     const BallView& ballView() const { return view; }
     const DialogState& dialogState() const { return uiState; }
+    const PlaybackGuide& playbackGuide() const { return guide; }
+    // The step list beside the template's area, for tests; shown in playback unless hidden.
+    const StepList& stepList() const { return *steps; }
     const QImage& picture() const { return pictureBitmap; }
     const EntryCountsView& entryCounts() const { return *countsView; }
     // The 3-D view, once opened.
@@ -102,9 +107,9 @@ private:
     bool enteredBallIsValid();
     void startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job job);
     void showBusyText();
+    // Shows where the guide stands: position, view, slider, step line, step list.
     void showPlaybackStep();
     void goToStep(int step);
-    void turnToView(int offset);
     void showStepLine();
 
     // The 3-D view beside the dialog (main_dialog_ball_3d.cpp).
@@ -112,6 +117,13 @@ private:
     void openBall3d();
     void followBall3d();
     void onBall3dClick(int cell);
+    // The steps as text and on paper (main_dialog_steps.cpp).
+    void onCopySteps();
+    void onPrintSteps();
+    void onSaveStepsPdf();
+    void onToggleStepList();
+    // Shows the list in playback when the user wants it, growing the dialog to the right.
+    void placeStepList();
 
     // Names for screen readers and tooltips (main_dialog.cpp).
     void nameControls();
@@ -121,10 +133,14 @@ private:
     QIcon icon;
     BallView view;
     DialogState uiState;
+    // The solution played back and where it stands; without a solution in entry.
+    PlaybackGuide guide;
     QImage pictureBitmap;
     CellMap cellMap;
     std::unique_ptr<EntryCountsView> countsView;
     QWidget* pictureAccess = nullptr; // over the picture, for screen readers; a child of the dialog
+    StepList* steps = nullptr;        // a child of the dialog
+    bool stepListWanted = true;       // the user's choice, kept in the settings
 
     std::shared_ptr<const ShortTables> shortTables;
     SearchKind runningSearch = SearchKind::solve;

@@ -29,11 +29,11 @@ void MainDialog::onCopyConfiguration() { QGuiApplication::clipboard()->setText(c
 
 void MainDialog::onCopySolution()
 {
-    if (uiState.hasSolution())
-        QGuiApplication::clipboard()->setText(QString::fromStdString(uiState.solutionText()));
+    if (guide.hasSolution())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(guide.solutionText()));
 }
 
 const BallCells& MainDialog::enteredCells() const
 {
-    return uiState.hasSolution() ? uiState.stepStates().front().cells : view.cells;
+    return guide.hasSolution() ? guide.playback().stepStates.front().cells : view.cells;
 }

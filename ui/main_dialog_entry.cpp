@@ -41,6 +41,11 @@ void MainDialog::onViewSlider(int code, int position)
     case platform::TB_BOTTOM: offset = lastViewOffset; break;
     default: offset = position; break;
     }
+    if (uiState.mode == DialogMode::playback) {
+        guide.turnView(offset);
+        showPlaybackStep();
+        return;
+    }
     repaintNow();
 }
 
@@ -90,8 +95,7 @@ void MainDialog::onStepForward()
         uiState.stepCursor(CursorDirection::forward);
         repaintNow();
     } else if (uiState.mode == DialogMode::playback) {
-        if (uiState.currentStep < uiState.stepCount())
-            ++uiState.currentStep;
+        guide.stepForward();
         showPlaybackStep();
     }
 }
@@ -102,8 +106,7 @@ void MainDialog::onStepBack()
         uiState.stepCursor(CursorDirection::backward);
         repaintNow();
     } else if (uiState.mode == DialogMode::playback) {
-        if (uiState.currentStep > 0)
-            --uiState.currentStep;
+        guide.stepBack();
         showPlaybackStep();
     }
 }
@@ -111,7 +114,7 @@ void MainDialog::onStepBack()
 bool MainDialog::mayLoseBall(const QString& caption, const QString& question)
 {
     const ColorTileCount empty = countNotEntered(view.cells);
-    if (empty.polar + empty.equatorial == cellCount && !uiState.hasSolution())
+    if (empty.polar + empty.equatorial == cellCount && !guide.hasSolution())
         return true;
     platform::MessageBoxRequest request;
     request.owner = this;
@@ -136,17 +139,16 @@ void MainDialog::onReset()
 // costs one correction.
 void MainDialog::onEditBall()
 {
-    if (uiState.mode != DialogMode::playback || !uiState.hasSolution())
+    if (uiState.mode != DialogMode::playback || !guide.hasSolution())
         return;
-    const BallCells entered = uiState.stepStates().front().cells;
+    const BallCells entered = guide.playback().stepStates.front().cells;
     startEntry(entered);
 }
 
 void MainDialog::startEntry(const BallCells& cells)
 {
-    uiState.solution.reset();
+    guide = PlaybackGuide();
     view.cells = cells;
-    uiState.currentStep = 0;
     view.viewOffset = startViewOffset;
     uiState.cursorColumn = 0;
     uiState.cursorRow = 0;
@@ -155,6 +157,7 @@ void MainDialog::startEntry(const BallCells& cells)
     showItem(resetButtonId, false);
     showItem(shortSolveButtonId, true);
     showItem(stepLineId, false);
+    placeStepList();
     nameArrowButtons();
     enableItem(viewSliderId, true);
     trackbar(viewSliderId)->setPosition(startViewOffset, true);

@@ -54,6 +54,10 @@ bool MainDialog::onKey(const QKeyEvent& key)
         onPasteConfiguration();
         return true;
     }
+    if (key.key() == Qt::Key_C && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        onCopySteps();
+        return true;
+    }
     if (key.matches(QKeySequence::Copy)) {
         onCopyConfiguration();
         return true;
@@ -101,7 +105,7 @@ bool MainDialog::onPlaybackKey(const QKeyEvent& key)
     case Qt::Key_Left:
     case Qt::Key_PageUp: onStepBack(); return true;
     case Qt::Key_Home: goToStep(0); return true;
-    case Qt::Key_End: goToStep(uiState.stepCount()); return true;
+    case Qt::Key_End: goToStep(guide.stepCount()); return true;
     default: return false;
     }
 }

@@ -8,7 +8,8 @@
 #include "platform/trackbar.h"
 #include "res/resource_ids.h"
 #include "ui/invalid_ball_details.h"
-#include "ui/step_line.h"
+#include "ui/step_list.h"
+#include "ui/words/step_words.h"
 
 #include <QCoreApplication>
 
@@ -132,50 +133,41 @@ void MainDialog::finishSearch(SolutionPlayback result)
         enableItem(id, true);
     showItem(shortSolveButtonId, false);
     showItem(resetButtonId, true);
-    uiState.solution = std::move(result);
-    uiState.currentStep = 0;
+    // The playback starts from the view the user had: step 0 and Home come back to it.
+    guide = PlaybackGuide(std::move(result), view.viewOffset);
     nameArrowButtons();
-    showStepLine();
-    repaintNow();
-
-    if (const std::optional<int> prescribed = uiState.prescribedView(0)) {
-        turnToView(*prescribed);
-        repaintNow();
-    }
+    placeStepList();
+    showPlaybackStep();
+    // Enter and Space step on from here; the focus shows, as after the tab key.
+    item(stepForwardButtonId)->setFocus(Qt::TabFocusReason);
 }
 
-// Shows step currentStep: its position, and the view that its next move prescribes.
+// Shows the guide's current step: its position, its view (the slider follows and is locked
+// while a flip prescribes the view), the step line and the list. The view is set directly,
+// not through a slider notification.
 void MainDialog::showPlaybackStep()
 {
-    const std::vector<BallState>& states = uiState.stepStates();
-    if (uiState.currentStep >= 0 && uiState.currentStep < static_cast<int>(states.size()))
-        view.cells = states[uiState.currentStep].cells;
-    if (const std::optional<int> prescribed = uiState.prescribedView(uiState.currentStep))
-        turnToView(*prescribed);
-    else
-        enableItem(viewSliderId, true);
+    view.cells = guide.cells();
+    if (view.viewOffset != guide.view() || guide.viewLocked()) {
+        view.viewOffset = guide.view();
+        trackbar(viewSliderId)->setPosition(guide.view(), true);
+    }
+    enableItem(viewSliderId, !guide.viewLocked());
     showStepLine();
+    if (steps)
+        steps->showGuide(guide);
     repaintNow();
 }
 
 void MainDialog::goToStep(int step)
 {
-    uiState.currentStep = step;
+    guide.goToStep(step);
     showPlaybackStep();
-}
-
-// Turns the view to a flip's axis and locks the slider there; the view is set directly,
-// not through a slider notification.
-void MainDialog::turnToView(int offset)
-{
-    view.viewOffset = offset;
-    trackbar(viewSliderId)->setPosition(offset, true);
-    enableItem(viewSliderId, false);
 }
 
 void MainDialog::showStepLine()
 {
     auto* line = qobject_cast<platform::StaticLabel*>(item(stepLineId));
-    line->setText(stepLineText(uiState.solutionText(), uiState.stepCount(), uiState.currentStep));
+    line->setText(stepLineText(guide));
     showItem(stepLineId, uiState.mode == DialogMode::playback);
 }

@@ -120,6 +120,8 @@ public:
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment_.remove(name);
         environment_.insert("LANG", "C.UTF-8");
+        // What the program keeps (the step list's choice) stays with this screen.
+        environment_.insert("XDG_CONFIG_HOME", settings_.path());
         if (scale != 1)
             environment_.insert("QT_SCALE_FACTOR", QString::number(scale));
     }
@@ -138,6 +140,7 @@ public:
 
 private:
     QProcess server_;
+    QTemporaryDir settings_;
     QString display_;
     QProcessEnvironment environment_;
 };
