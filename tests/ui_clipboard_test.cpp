@@ -145,7 +145,8 @@ TEST(ClipboardTest, MenuItemsByMode)
         texts.push_back(item.text);
     EXPECT_EQ(texts, (std::vector<QString>{"Schließen\tAlt+F4", "", "Konfiguration &einfügen\tStrg+V",
                                            "Konfiguration &kopieren\tStrg+C", "&Lösung kopieren",
-                                           "Ball &bearbeiten\tF2", "", "&Schritte kopieren\tStrg+Umschalt+C",
+                                           "Ball &bearbeiten\tF2", "3-D-&Ansicht\tF4", "",
+                                           "&Schritte kopieren\tStrg+Umschalt+C",
                                            "Schrittblatt &drucken…", "Schrittblatt als &PDF speichern…",
                                            "Schrittliste &ausblenden", "", "&Info über Globulon..."}));
 
