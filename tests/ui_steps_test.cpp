@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,39 @@ TEST(StepListTest, FollowsThePlaybackAndSaysWhatTheStepLineSays)
     EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 0);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 4);
     EXPECT_EQ(driver.sliderValue(), 4);
+}
+
+// The longest step line, a flip after a turn of the whole ball by 3 columns at move 44 of
+// 50, fits the line's place in German and in English.
+TEST(StepLineTest, LongestWordsFitTheirPlace)
+{
+    std::string solution;
+    for (int k = 0; k < 50; ++k)
+        solution += k == 43 ? "A_TV3." : "A_TL0.";
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "German");
+        QTranslator translator;
+        if (english) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/globulon/translations/globulon_en.qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        DialogDriver driver;
+        driver.scroll(platform::TB_THUMBPOSITION, 0);
+        driver.dialog.finishSearch(playbackOfSolution(BallState().cells, solution));
+        driver.key(stepForwardButtonId, Qt::Key_End);
+        driver.clickTimes(stepBackButtonId, 7);
+        const auto* line = qobject_cast<platform::StaticLabel*>(driver.dialog.item(stepLineId));
+        EXPECT_TRUE(line->text().contains(english ? "Move 44 of 50: Turn the whole ball 3 columns to the right"
+                                                  : "Zug 44 von 50: Ball um 3 Spalten nach rechts drehen"))
+            << line->text().toStdString();
+        const QRect room = line->contentsRect();
+        EXPECT_LE(QFontMetrics(line->font())
+                      .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line->text())
+                      .height(),
+                  room.height());
+        EXPECT_GE(line->font().pointSizeF(), 6.0);
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST(StepListTest, HiddenByTheMenuAndKeptSo)

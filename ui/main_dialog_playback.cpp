@@ -12,6 +12,7 @@
 #include "ui/words/step_words.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 #include <chrono>
 #include <iostream>
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int busyTickMs = 200;
+constexpr double smallestStepLinePoints = 6;
 
 QString fatalStopLine(FatalStop stop)
 {
@@ -165,9 +167,19 @@ void MainDialog::goToStep(int step)
     showPlaybackStep();
 }
 
+// A step with a whole-ball turn has the longest words: they are set smaller, in quarter
+// points, where they would not fit the line's place otherwise.
 void MainDialog::showStepLine()
 {
     auto* line = qobject_cast<platform::StaticLabel*>(item(stepLineId));
-    line->setText(stepLineText(guide));
+    const QString text = stepLineText(guide);
+    QFont font = this->font();
+    const QRect room = line->contentsRect();
+    while (font.pointSizeF() > smallestStepLinePoints
+           && QFontMetrics(font).boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height()
+                  > room.height())
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    line->setFont(font);
+    line->setText(text);
     showItem(stepLineId, uiState.mode == DialogMode::playback);
 }
