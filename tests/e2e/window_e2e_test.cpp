@@ -96,7 +96,8 @@ public:
     explicit VirtualScreen(int scale = 1)
     {
         server_.setProgram(QStringLiteral("Xvfb"));
-        const QString size = QStringLiteral("%1x%2x24").arg(1024 * scale).arg(768 * scale);
+        // Room for the dialog with its step list and the 3-D view beside it.
+        const QString size = QStringLiteral("%1x%2x24").arg(1920 * scale).arg(1080 * scale);
         server_.setArguments({"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
         server_.start();
         if (!server_.waitForStarted(waitMs))
