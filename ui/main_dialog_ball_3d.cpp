@@ -9,32 +9,13 @@
 #include "ui/ball_3d_window.h"
 
 #include <QCoreApplication>
-#include <QScreen>
 #include <QToolButton>
-
-#include <algorithm>
 
 namespace {
 
 // Above the colour buttons, flush with their right edge.
 constexpr int buttonX = 350, buttonY = 4, buttonWidth = 28, buttonHeight = 12;
 constexpr int windowGap = 8;
-
-// Beside the dialog on the right, or else on the left; where neither side has room (the
-// step list makes the dialog wider), as far right as the screen allows.
-QPoint ball3dPlace(const QRect& dialog, QSize size, const QScreen* screen)
-{
-    const QPoint right(dialog.right() + windowGap, dialog.top());
-    if (!screen)
-        return right;
-    const QRect room = screen->availableGeometry();
-    if (right.x() + size.width() - 1 <= room.right())
-        return right;
-    const QPoint left(dialog.left() - windowGap - size.width(), dialog.top());
-    if (left.x() >= room.left())
-        return left;
-    return {std::max(room.left(), room.right() - size.width() + 1), dialog.top()};
-}
 
 } // namespace
 
@@ -55,7 +36,7 @@ void MainDialog::openBall3d()
         ball3dWindow = std::make_unique<Ball3dWindow>(this);
         ball3dWindow->setKeyHandler([this](const QKeyEvent& key) { return onKey(key); });
         connect(ball3dWindow.get(), &Ball3dWindow::cellClicked, this, &MainDialog::onBall3dClick);
-        ball3dWindow->move(ball3dPlace(frameGeometry(), ball3dWindow->frameGeometry().size(), screen()));
+        ball3dWindow->move(frameGeometry().right() + windowGap, frameGeometry().top());
     }
     followBall3d();
     ball3dWindow->show();
