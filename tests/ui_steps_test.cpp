@@ -297,7 +297,7 @@ TEST(StepSheetTest, PdfHoldsEveryStepInOrder)
     ASSERT_EQ(guide.stepCount(), 44);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    ASSERT_TRUE(writeStepSheetPdf(pdf, guide));
+    ASSERT_TRUE(writeStepSheetPdf(pdf, guide, QPageSize::A4));
 
     const ChildResult info = runChild("/usr/bin/pdfinfo", {pdf.toStdString()});
     ASSERT_EQ(info.exitStatus, 0) << "pdfinfo (poppler-utils) is needed: scripts/install-deps";
@@ -335,6 +335,33 @@ TEST(StepSheetTest, PdfHoldsEveryStepInOrder)
         }
     EXPECT_GT(ink, page.width() * page.height() / 10); // the black ground of the pictures
     EXPECT_GT(red, 20); // arrows and flip marks
+}
+
+// On Letter paper, wider and shorter, the sheet keeps every step and counts its pages.
+TEST(StepSheetTest, LetterPaper)
+{
+    const BallCells ball = cellsOf("72301076711067350453224665434125");
+    const PlaybackGuide guide(playbackOfSolution(ball, "A_TL2.A_TV1.A_TL0.A_TV3.A_TL1.A_TLU.A_TV1.A_TLL.A_TV2.A_TL3."
+                                                       "A_TLL.A_TLL.A_TV0.A_TV1.A_TL2.A_TV3.A_TV0.A_TLL.A_TV0.A_TV3."
+                                                       "A_TL3.A_TV0.A_TR3.A_TV3.A_TL1.A_TL3.A_TV3.A_TL0.A_TV1.A_TLU."
+                                                       "A_TV2.A_TLU.A_TV0.A_TV2.A_TV1.A_TV3.A_TLU.A_TV0.A_TV3.A_TLL."
+                                                       "A_TV1.A_TLU.A_TV3.A_TLL."),
+                              initialViewOffset);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("letter.pdf"));
+    ASSERT_TRUE(writeStepSheetPdf(pdf, guide, QPageSize::Letter));
+    const ChildResult info = runChild("/usr/bin/pdfinfo", {pdf.toStdString()});
+    EXPECT_NE(info.out.find("612 x 792 pts (letter)"), std::string::npos) << info.out;
+    const ChildResult text = runChild("/usr/bin/pdftotext", {"-raw", pdf.toStdString(), "-"});
+    const QString flowing = QString::fromStdString(text.out).simplified();
+    qsizetype at = 0;
+    for (const GuideStep& step : guide.steps()) {
+        at = flowing.indexOf(stepListEntry(step), at);
+        ASSERT_GE(at, 0) << "step " << step.index + 1;
+    }
+    const std::size_t pages = info.out.find("Pages:");
+    ASSERT_NE(pages, std::string::npos);
+    EXPECT_GE(flowing.indexOf(QStringLiteral("Seite %1 von %1").arg(std::stoi(info.out.substr(pages + 6)))), 0);
 }
 
 // The window's command: Qt's file dialog, answered here, then the file.

@@ -93,7 +93,7 @@ void MainDialog::onSaveStepsPdf()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    if (!writeStepSheetPdf(path, fromTheStart(guide)))
+    if (!writeStepSheetPdf(path, fromTheStart(guide), localPaper()))
         platform::messageBox(this,
                              QCoreApplication::translate("MainDialog", "Die Datei %1 kann nicht geschrieben werden.")
                                  .arg(QDir::toNativeSeparators(path)),

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -186,10 +187,15 @@ bool paintStepSheet(QPagedPaintDevice& device, const PlaybackGuide& guide)
     return painter.end();
 }
 
-bool writeStepSheetPdf(const QString& path, const PlaybackGuide& guide)
+QPageSize::PageSizeId localPaper()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+}
+
+bool writeStepSheetPdf(const QString& path, const PlaybackGuide& guide, QPageSize::PageSizeId paper)
 {
     QPdfWriter writer(path);
-    if (!writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+    if (!writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
                                           QMarginsF(pdfMarginMm, pdfMarginMm, pdfMarginMm, pdfMarginMm),
                                           QPageLayout::Millimeter)))
         return false;

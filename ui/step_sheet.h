@@ -4,6 +4,7 @@
 #include "solve/playback_guide.h"
 
 #include <QImage>
+#include <QPageSize>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -18,5 +19,7 @@ QImage playbackPicture(const BallCells& cells, int viewOffset, BallOp nextMove);
 // (a printer after its dialog, a PDF writer); returns false when painting cannot start.
 bool paintStepSheet(QPagedPaintDevice& device, const PlaybackGuide& guide);
 
-// The sheet as a PDF file in A4; false when the file cannot be written.
-bool writeStepSheetPdf(const QString& path, const PlaybackGuide& guide);
+// The sheet as a PDF file on A4 or Letter paper; false when the file cannot be written.
+bool writeStepSheetPdf(const QString& path, const PlaybackGuide& guide, QPageSize::PageSizeId paper);
+// Letter where the user's locale uses it, A4 elsewhere.
+QPageSize::PageSizeId localPaper();
