@@ -203,6 +203,13 @@ TEST(StepListTest, FollowsThePlaybackAndSaysWhatTheStepLineSays)
     QTest::mouseClick(clickable.viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 1);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 2);
+    // Down and Up in the list go to the next and the previous step.
+    clickable.setFocus();
+    QTest::keyClick(clickable.viewport(), Qt::Key_Down);
+    EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 2);
+    EXPECT_EQ(list.currentRow(), 2);
+    QTest::keyClick(clickable.viewport(), Qt::Key_Up);
+    EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 1);
     QTest::keyClick(driver.dialog.item(stepForwardButtonId), Qt::Key_Home);
     EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 0);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 4);

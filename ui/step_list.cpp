@@ -21,8 +21,12 @@ StepList::StepList(QWidget* parent) : QListWidget(parent)
     setWordWrap(true);
     setUniformItemSizes(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Clicks and keys in the list choose a step; the dialog moves the highlight itself.
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* entry) { Q_EMIT stepChosen(row(entry)); });
+    // Clicks and the Up and Down keys in the list choose a step; the dialog moves the
+    // highlight itself, with the list's signals blocked.
+    connect(this, &QListWidget::currentRowChanged, this, [this](int step) {
+        if (step >= 0)
+            Q_EMIT stepChosen(step);
+    });
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* entry) { Q_EMIT stepChosen(row(entry)); });
 }
 
