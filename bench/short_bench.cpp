@@ -2,16 +2,18 @@
 // The short solver on 100 random valid configurations from a fixed seed, for each budget:
 // the first answer, 0.1 s and 1 s, and with --optimal also the proof mode with 60 s (over
 // --optimal-balls=N of them; the whole run takes up to 100 minutes; --optimal-seconds=S for
-// another budget); --balls=N takes the
-// first N balls only, for quicker comparisons. Before that, the
-// tables are built into a temporary cache folder and read back. Times are processor
-// times of this process (the machine may be shared); budgets count processor time too.
+// another budget; --threads=N for the proof on N threads, 1 by default); --balls=N takes
+// the first N balls only, for quicker comparisons. Before that, the tables are built into
+// a temporary cache folder and read back. Times are processor times of this process (the
+// machine may be shared), shared out over the threads while the proof runs on several;
+// budgets count the same time. The wall-clock times are shown beside them.
 #include "bench_support.h"
 #include "shortsolver/short_solver.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -31,12 +33,14 @@ struct Budget {
     const char* name;
     double seconds;
     bool proof;
+    int threads = 1;
 };
 
 struct BudgetRecord {
     std::string name;
     std::vector<int> lengths;
     std::vector<double> seconds;
+    std::vector<double> wallSeconds;
     std::uint64_t nodes = 0;
     int proven = 0;
     std::vector<int> lowerBounds;
@@ -79,14 +83,18 @@ void loadTables(benchmark::State& state)
 
 void solveAll(benchmark::State& state, Budget budget, int count)
 {
-    BudgetRecord record{budget.name, {}, {}, 0, 0, {}};
+    BudgetRecord record{budget.name, {}, {}, {}, 0, 0, {}};
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
             ShortSolveOptions options;
             options.seconds = budget.seconds;
             options.aimForProof = budget.proof;
             options.processorTime = true;
+            options.threads = budget.threads;
+            const auto wallStart = std::chrono::steady_clock::now();
             const ShortSolveResult result = solveShort(balls[i], tables->tables, options);
+            record.wallSeconds.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
             record.lengths.push_back(result.length);
             record.seconds.push_back(budget.seconds == 0 ? result.firstAnswerSeconds : result.seconds);
             record.nodes += result.nodes;
@@ -114,13 +122,15 @@ void printSummary()
                 }());
     std::printf("%zu random valid configurations (seed %llu), processor time:\n", balls.size(),
                 static_cast<unsigned long long>(seed));
-    std::printf("%-14s %5s %6s %7s %6s  %-30s %9s %9s %12s %7s  %s\n", "budget", "balls", "median", "longest",
-                "mean", "lengths (count)", "med. s", "max s", "nodes/ball", "proven", "lower bounds");
+    std::printf("%-18s %5s %6s %7s %6s  %-30s %9s %9s %9s %12s %7s  %s\n", "budget", "balls", "median", "longest",
+                "mean", "lengths (count)", "med. s", "max s", "wall med.", "nodes/ball", "proven", "lower bounds");
     for (const BudgetRecord& r : records) {
         std::vector<int> sorted = r.lengths;
         std::sort(sorted.begin(), sorted.end());
         std::vector<double> times = r.seconds;
         std::sort(times.begin(), times.end());
+        std::vector<double> wall = r.wallSeconds;
+        std::sort(wall.begin(), wall.end());
         double sum = 0;
         std::string histogram;
         for (std::size_t i = 0; i < sorted.size(); ++i) {
@@ -135,9 +145,9 @@ void printSummary()
             lower += std::to_string(b) + " ";
         if (r.lowerBounds.size() > 10)
             lower = "";
-        std::printf("%-14s %5zu %6d %7d %6.2f  %-30s %9.3f %9.3f %12.0f %6d%%  %s\n", r.name.c_str(), sorted.size(),
-                    sorted[sorted.size() / 2], sorted.back(), sum / sorted.size(), histogram.c_str(),
-                    times[times.size() / 2], times.back(), static_cast<double>(r.nodes) / sorted.size(),
+        std::printf("%-18s %5zu %6d %7d %6.2f  %-30s %9.3f %9.3f %9.3f %12.0f %6d%%  %s\n", r.name.c_str(),
+                    sorted.size(), sorted[sorted.size() / 2], sorted.back(), sum / sorted.size(), histogram.c_str(),
+                    times[times.size() / 2], times.back(), wall[wall.size() / 2], static_cast<double>(r.nodes) / sorted.size(),
                     static_cast<int>(100 * r.proven / sorted.size()), lower.c_str());
     }
 }
@@ -150,6 +160,7 @@ int main(int argc, char** argv)
     int optimalBalls = randomCount;
     double optimalSeconds = 60;
     int ballCount = randomCount;
+    int threads = 1;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--optimal") == 0)
@@ -158,6 +169,8 @@ int main(int argc, char** argv)
             optimalBalls = std::clamp(std::atoi(argv[i] + 16), 1, randomCount);
         else if (std::strncmp(argv[i], "--optimal-seconds=", 18) == 0)
             optimalSeconds = std::clamp(std::atof(argv[i] + 18), 0.1, 3600.0);
+        else if (std::strncmp(argv[i], "--threads=", 10) == 0)
+            threads = std::clamp(std::atoi(argv[i] + 10), 1, 256);
         else if (std::strncmp(argv[i], "--balls=", 8) == 0)
             ballCount = std::clamp(std::atoi(argv[i] + 8), 1, randomCount);
         else
@@ -177,11 +190,11 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("BM_Short/" + std::string(budget.name)).c_str(), solveAll, budget, ballCount)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-    char optimalName[32];
-    std::snprintf(optimalName, sizeof optimalName, "optimal %g s", optimalSeconds);
+    char optimalName[48];
+    std::snprintf(optimalName, sizeof optimalName, "optimal %g s %dT", optimalSeconds, threads);
     if (optimal)
         benchmark::RegisterBenchmark((std::string("BM_Short/") + optimalName).c_str(), solveAll,
-                                     Budget{optimalName, optimalSeconds, true},
+                                     Budget{optimalName, optimalSeconds, true, threads},
                                      std::min(optimalBalls, ballCount))
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);

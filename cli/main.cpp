@@ -35,7 +35,8 @@ constexpr int exitBadInput = 2;
 
 constexpr char usage[] = QT_TRANSLATE_NOOP("GlobulonSolve",
                                            "Aufruf: globulon-solve [--steps] [--table] [--verbose] [KONFIGURATION | -]\n"
-                                           "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--steps] [--table] [KONFIGURATION | -]\n"
+                                           "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--threads=N] [--steps]\n"
+                                           "                       [--table] [KONFIGURATION | -]\n"
                                            "        globulon-solve --help | --version\n");
 
 constexpr char help[] = QT_TRANSLATE_NOOP(
@@ -70,10 +71,13 @@ constexpr char help[] = QT_TRANSLATE_NOOP(
     "  --optimal[=SEKUNDEN]\n"
     "              die kürzeste Lösung, bis zu SEKUNDEN (60) lang gesucht;\n"
     "              auf stderr, ob sie als kürzeste bewiesen ist\n"
+    "  --threads=N der Beweis mit N Threads (Vorgabe: einer je Prozessorkern);\n"
+    "              Lösung und Beweis sind dieselben\n"
     "  --help      diese Hilfe\n"
     "  --version   die Version\n"
     "\n"
-    "Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.\n");
+    "Rückgabewerte: 0 gelöst, 1 Suche abgebrochen oder zu wenig Speicher,\n"
+    "2 falsche Eingabe oder falscher Aufruf.\n");
 
 struct Options {
     bool steps = false;
@@ -162,7 +166,8 @@ int main(int argc, char** argv)
             options.table = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
-        } else if (std::string problem; readShortOption(arg, options.shortRequest, problem)) {
+        } else if (std::string problem; readShortOption(arg, options.shortRequest, problem)
+                                        || readThreadsOption(arg, options.shortRequest, problem)) {
             if (!problem.empty())
                 return usageError(problem);
         } else if (arg == "--help" || arg == "-h") {
@@ -192,7 +197,12 @@ int main(int argc, char** argv)
     }
 
     if (options.shortRequest.active()) {
-        const SolutionPlayback playback = solveShortRequest(input.cells, options.shortRequest);
+        SolutionPlayback playback;
+        if (const std::string failure = shortSolveFailure([&] { playback = solveShortRequest(input.cells, options.shortRequest); });
+            !failure.empty()) {
+            std::cerr << "globulon-solve: " << failure << '\n';
+            return 1;
+        }
         writeSolution(std::cout, playback, options.steps);
         if (options.table)
             writePlaybackTable(std::cout, playback);

@@ -49,3 +49,20 @@ bool readShortOption(const std::string& arg, ShortRequest& request, std::string&
     }
     return false;
 }
+
+bool readThreadsOption(const std::string& arg, ShortRequest& request, std::string& problem)
+{
+    const std::string name = "--threads=";
+    if (arg.rfind(name, 0) != 0)
+        return false;
+    const std::string text = arg.substr(name.size());
+    const bool digits = !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
+    const int threads = digits ? std::atoi(text.c_str()) : 0;
+    if (threads < 1 || threads > mostThreads)
+        problem = cli::fillIn(cli::translate("GlobulonSolve",
+                                             "ungültige Anzahl in %1: erwartet wird eine ganze Zahl von 1 bis %2"),
+                              {arg, std::to_string(mostThreads)});
+    else
+        request.threads = threads;
+    return true;
+}

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include <unistd.h>
@@ -21,12 +22,45 @@ void writeStatus(const std::string& text)
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
 }
 
+// Clears the status line when it was drawn, also when the search ends by an exception.
+class StatusClearer {
+public:
+    StatusClearer() = default;
+    ~StatusClearer()
+    {
+        if (shown)
+            writeStatus("");
+    }
+    StatusClearer(const StatusClearer&) = delete;
+    StatusClearer& operator=(const StatusClearer&) = delete;
+
+    void draw(const std::string& text)
+    {
+        writeStatus(text);
+        shown = true;
+    }
+    void clear()
+    {
+        if (shown)
+            writeStatus("");
+        shown = false;
+    }
+
+private:
+    bool shown = false;
+};
+
 } // namespace
 
 std::string tableStorageProblem(const LoadedTables& loaded)
 {
     if (loaded.source != TableSource::memory)
         return {};
+    if (loaded.replaced)
+        return cli::fillIn(cli::translate("GlobulonSolve", "Die Tabellendatei %1 ist beschädigt oder veraltet und kann "
+                                                           "nicht ersetzt werden (%2); die Tabellen gelten nur für "
+                                                           "diesen Aufruf."),
+                           {loaded.file.string(), loaded.problem});
     if (loaded.file.empty())
         return cli::translate("GlobulonSolve",
                               "Kein Ordner für die Tabellen (HOME und XDG_CACHE_HOME fehlen); sie gelten nur für diesen Aufruf.");
@@ -38,35 +72,37 @@ std::string tableStorageProblem(const LoadedTables& loaded)
 SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& request)
 {
     const bool terminal = isatty(STDERR_FILENO);
-    bool statusShown = false;
+    if (const std::string relative = relativeCacheHome(); !relative.empty())
+        std::cerr << "globulon-solve: "
+                  << cli::fillIn(cli::translate("GlobulonSolve",
+                                                "XDG_CACHE_HOME ist kein absoluter Pfad (%1) und wird übergangen."),
+                                 {relative})
+                  << '\n';
+    StatusClearer status;
     const auto buildPercent = [&](int percent) {
-        if (!terminal)
-            return;
-        writeStatus(cli::fillIn(cli::translate("GlobulonSolve", "Tabellen für kurze Lösungen werden berechnet: %1 %"),
-                                {std::to_string(percent)}));
-        statusShown = true;
+        if (terminal)
+            status.draw(cli::fillIn(cli::translate("GlobulonSolve", "Tabellen für kurze Lösungen werden berechnet: %1 %"),
+                                    {std::to_string(percent)}));
     };
     const LoadedTables loaded = loadShortTables(defaultTableCacheFolder(), buildPercent);
-    if (statusShown)
-        writeStatus("");
+    status.clear();
     if (const std::string problem = tableStorageProblem(loaded); !problem.empty())
         std::cerr << "globulon-solve: " << problem << '\n';
 
     ShortSolveOptions options;
     options.seconds = request.seconds;
     options.aimForProof = request.mode == ShortRequest::Mode::optimal;
+    options.threads = request.threads;
     if (terminal)
         options.progress = [&](const ShortSolveProgress& progress) {
             char seconds[32];
             std::snprintf(seconds, sizeof seconds, "%.1f", progress.seconds);
-            writeStatus(cli::fillIn(cli::translate("GlobulonSolve", "beste Lösung %1 Züge, Suchschranke %2, %3 s"),
+            status.draw(cli::fillIn(cli::translate("GlobulonSolve", "beste Lösung %1 Züge, Suchschranke %2, %3 s"),
                                     {std::to_string(progress.bestLength), std::to_string(progress.searchBound),
                                      seconds}));
-            statusShown = true;
         };
     const ShortSolveResult result = solveShort(cells, loaded.tables, options);
-    if (statusShown)
-        writeStatus("");
+    status.clear();
     if (request.mode == ShortRequest::Mode::optimal) {
         if (result.proven)
             std::cerr << cli::translate("GlobulonSolve", "kürzeste Lösung, bewiesen") << '\n';
@@ -76,4 +112,20 @@ SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& r
                       << '\n';
     }
     return playbackOfSolution(cells, result.solutionText);
+}
+
+std::string shortSolveFailure(const std::function<void()>& solve)
+{
+    try {
+        solve();
+        return {};
+    } catch (const std::bad_alloc&) {
+        return cli::translate("GlobulonSolve", "Zu wenig Speicher für die kurze Lösung.");
+    } catch (const TablesNotAsPinned&) {
+        return cli::translate("GlobulonSolve",
+                              "Die Tabellen für kurze Lösungen weichen von den erwarteten ab; das Programm ist "
+                              "fehlerhaft gebaut.");
+    } catch (const std::exception& error) {
+        return cli::fillIn(cli::translate("GlobulonSolve", "Interner Fehler der kurzen Lösung: %1."), {error.what()});
+    }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <stdexcept>
 
 namespace {
 
@@ -15,10 +16,12 @@ std::size_t slotOf(std::uint64_t key)
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - endGameSlotBits));
 }
 
-// Inserts when absent; true when it was absent.
+// Inserts when absent; true when it was absent. A class that finds no free slot within
+// endGameProbes means the table is too small for its classes: the build fails.
 bool insert(std::vector<std::uint64_t>& table, std::uint64_t key, int distance)
 {
-    for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (endGameSlots - 1)) {
+    std::size_t slot = slotOf(key);
+    for (int probe = 0; probe < endGameProbes; ++probe, slot = (slot + 1) & (endGameSlots - 1)) {
         const std::uint64_t entry = table[slot];
         if (entry == 0) {
             table[slot] = (key + 1) << 4 | static_cast<std::uint64_t>(distance);
@@ -27,6 +30,7 @@ bool insert(std::vector<std::uint64_t>& table, std::uint64_t key, int distance)
         if ((entry >> 4) == key + 1)
             return false;
     }
+    throw std::length_error("end game table full");
 }
 
 // Nibble n is 1 where nibbles n of a and b are equal, else 0.
@@ -50,7 +54,7 @@ std::uint64_t positionClass(const PackedRows& p)
     std::array<int, 8> matching{};
     for (int k = 0; k < 8; ++k)
         matching[k] = equatorialPairOfColor[polarColors[k]];
-    return (polar * pairingCount + equatorial) * 40320 + static_cast<std::uint64_t>(rankOfMatching(matching));
+    return (polar * pairingCount + equatorial) * matchingCount + static_cast<std::uint64_t>(rankOfMatching(matching));
 }
 
 std::uint64_t turnedClass(const PackedRows& p)
@@ -91,13 +95,15 @@ EndGameTable::EndGameTable(std::vector<std::uint64_t> slots)
 
 int EndGameTable::lookUp(std::uint64_t key) const
 {
-    for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (endGameSlots - 1)) {
+    std::size_t slot = slotOf(key);
+    for (int probe = 0; probe < endGameProbes; ++probe, slot = (slot + 1) & (endGameSlots - 1)) {
         const std::uint64_t entry = table[slot];
         if (entry == 0)
             return -1;
         if ((entry >> 4) == key + 1)
             return static_cast<int>(entry & 15);
     }
+    return -1;
 }
 
 int EndGameTable::distance(const PackedRows& position) const
@@ -135,7 +141,14 @@ std::vector<BallOp> EndGameTable::finish(PackedRows position, BallOp lastOp) con
 
 EndGameTable buildEndGameTable(const std::function<void(int percent)>& percent)
 {
+    std::uint64_t expected = 0;
+    for (std::uint64_t size : endGameLevelSizes)
+        expected += size * endGameNeighbours;
+    std::uint64_t reached = 0;
+    // Cleared in one go: a fifth of a second without a report.
     std::vector<std::uint64_t> table(endGameSlots, 0);
+    if (percent)
+        percent(0);
     std::vector<PackedRows> level{packRows(BallState().cells)};
     insert(table, turnedClass(level[0]), 0);
     for (int depth = 0; depth < endGameDepth; ++depth) {
@@ -145,6 +158,8 @@ EndGameTable buildEndGameTable(const std::function<void(int percent)>& percent)
                 // The last level is only stored, never expanded.
                 if (insert(table, turnedClass(child), depth + 1) && depth + 1 < endGameDepth)
                     next.push_back(child);
+                if (++reached % endGameProgressInterval == 0 && percent)
+                    percent(static_cast<int>(std::min<std::uint64_t>(99, reached * 100 / expected)));
             };
             for (BallOp op = firstMove; op <= lastMove; ++op) {
                 PackedRows child = position;
@@ -162,8 +177,31 @@ EndGameTable buildEndGameTable(const std::function<void(int percent)>& percent)
             }
         }
         level = std::move(next);
-        if (percent)
-            percent((depth + 1) * 100 / endGameDepth);
     }
+    if (percent)
+        percent(100);
     return EndGameTable(std::move(table));
+}
+
+PackedRows positionOfClass(std::uint64_t positionClass)
+{
+    const int matchingRank = static_cast<int>(positionClass % matchingCount);
+    positionClass /= matchingCount;
+    const std::uint32_t equatorial = static_cast<std::uint32_t>(positionClass % pairingCount);
+    const std::uint32_t polar = static_cast<std::uint32_t>(positionClass / pairingCount);
+    // Polar pair k has colour k; equatorial pair matching[k] goes with it, so it gets colour k too.
+    const Matching matching = matchingOfRank(matchingRank);
+    std::array<std::uint32_t, 8> colorOfEquatorialPair{};
+    for (int k = 0; k < 8; ++k)
+        colorOfEquatorialPair[matching[k]] = static_cast<std::uint32_t>(k);
+    const PackedRows polarRows = pairingRows(polar);
+    const PackedRows equatorialRows = pairingRows(equatorial);
+    PackedRows position;
+    position.rows[0] = polarRows.rows[0];
+    position.rows[3] = polarRows.rows[3];
+    for (int column = 0; column < columnCount; ++column) {
+        position.rows[1] |= colorOfEquatorialPair[equatorialRows.rows[0] >> (4 * column) & 0xF] << (4 * column);
+        position.rows[2] |= colorOfEquatorialPair[equatorialRows.rows[3] >> (4 * column) & 0xF] << (4 * column);
+    }
+    return position;
 }

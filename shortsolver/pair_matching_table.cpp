@@ -5,9 +5,9 @@
 
 namespace {
 
-using Matching = std::array<int, 8>;
-
 constexpr std::uint8_t unreached = 0xFF;
+
+} // namespace
 
 Matching matchingOfRank(int rank)
 {
@@ -33,8 +33,7 @@ Matching matchingOfRank(int rank)
     return m;
 }
 
-// Polar pair of column c has colour c; the equatorial pair of column c the colour m[c].
-PackedRows positionOf(const Matching& m)
+PackedRows matchingPosition(const Matching& m)
 {
     PackedRows p;
     for (int c = 0; c < 8; ++c) {
@@ -45,8 +44,6 @@ PackedRows positionOf(const Matching& m)
     p.rows[2] = p.rows[1];
     return p;
 }
-
-} // namespace
 
 int matchingIndex(const PackedRows& position)
 {
@@ -85,7 +82,7 @@ std::vector<std::uint8_t> buildMatchingDistances(const TurnRuns& runs)
             const int rank = buckets[d][i];
             if (distances[rank] != d)
                 continue;
-            const PackedRows from = positionOf(matchingOfRank(rank));
+            const PackedRows from = matchingPosition(matchingOfRank(rank));
             for (const MatchingStep& step : steps) {
                 PackedRows to = from;
                 for (BallOp op : step.moves)

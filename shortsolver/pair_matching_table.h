@@ -12,6 +12,8 @@
 // equatorial pair stands with which polar pair: one of 8! matchings. Flips and turning the
 // equatorial rows against the polar rows keep the pairs in columns.
 inline constexpr int matchingCount = 40320;
+// Which equatorial pair stands with polar pair i.
+using Matching = std::array<int, 8>;
 
 inline bool pairsInColumns(const PackedRows& p) { return p.rows[0] == p.rows[3] && p.rows[1] == p.rows[2]; }
 
@@ -33,5 +35,10 @@ std::vector<std::uint8_t> buildMatchingDistances(const TurnRuns& runs);
 std::vector<BallOp> finishMatching(PackedRows position, const TurnRuns& runs,
                                    const std::vector<std::uint8_t>& distances);
 
-// The rank of a matching (which equatorial pair stands with polar pair i) among all 8! of them.
-int rankOfMatching(const std::array<int, 8>& matching);
+// The rank of a matching among all 8! of them, and back.
+int rankOfMatching(const Matching& matching);
+Matching matchingOfRank(int rank);
+
+// The position with the pairs in columns in which the polar pair of column c has colour c
+// and the equatorial pair of column c the colour m[c].
+PackedRows matchingPosition(const Matching& m);

@@ -4,6 +4,7 @@
 #include "shortsolver/packed_rows.h"
 
 #include <array>
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -24,8 +25,9 @@ constexpr std::uint32_t bitCount16(std::uint32_t x)
     return (x + (x >> 8)) & 0x1Fu;
 }
 
-// Pair k of the pairing gets colour k.
-PackedRows rowsOfPairing(std::uint32_t index)
+} // namespace
+
+PackedRows pairingRows(std::uint32_t index)
 {
     std::array<std::uint32_t, 8> digits{};
     for (int k = 7; k >= 0; --k) {
@@ -50,8 +52,6 @@ PackedRows rowsOfPairing(std::uint32_t index)
     rows.rows[3] = static_cast<std::uint32_t>(places >> 32);
     return rows;
 }
-
-} // namespace
 
 std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow)
 {
@@ -103,9 +103,12 @@ std::vector<std::uint8_t> buildPairingDistances(const std::function<void(int per
     for (std::uint8_t depth = 0; found < pairingCount; ++depth) {
         std::uint32_t foundBefore = found;
         for (std::uint32_t index = 0; index < pairingCount; ++index) {
+            if (index % pairingProgressInterval == 0 && percent)
+                percent(static_cast<int>(std::min<std::uint64_t>(
+                    99, (std::uint64_t{depth} * pairingCount + index) * 100 / (std::uint64_t{pairingLevels} * pairingCount))));
             if (distances[index] != depth)
                 continue;
-            const PackedRows rows = rowsOfPairing(index);
+            const PackedRows rows = pairingRows(index);
             for (BallOp op : placeMoves) {
                 PackedRows next = rows;
                 next.apply(op);
@@ -116,10 +119,10 @@ std::vector<std::uint8_t> buildPairingDistances(const std::function<void(int per
                 }
             }
         }
-        if (percent)
-            percent(static_cast<int>(100.0 * found / pairingCount));
         if (found == foundBefore)
             break;
     }
+    if (percent)
+        percent(100);
     return distances;
 }

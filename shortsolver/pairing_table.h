@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shortsolver/packed_rows.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,15 @@ std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow);
 // The same, and the colour of each pair in the order the index counts them.
 std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow, std::array<std::uint8_t, 8>& pairColors);
 
+// Rows 0 and 3 with the pairing of the index, pair k in colour k (pairs in the order the
+// index counts them); rows 1 and 2 empty.
+PackedRows pairingRows(std::uint32_t index);
+
 // The fewest moves that put every pair into one column, for each pairing index; found by
-// a breadth-first search from the paired state. percent is called now and then, 0 to 100.
+// a breadth-first search from the paired state, one pass over the table per distance.
+// percent is called with 0 to 100 every pairingProgressInterval entries of a pass, and
+// may throw to end the build.
+inline constexpr std::uint32_t pairingProgressInterval = 1u << 16;
+// The passes of every build (the largest distance), to weigh the per cent by.
+inline constexpr int pairingLevels = 13;
 std::vector<std::uint8_t> buildPairingDistances(const std::function<void(int percent)>& percent);

@@ -4,10 +4,12 @@
 #include "model/notation.h"
 #include "shortsolver/pair_matching_table.h"
 #include "shortsolver/pairing_table.h"
+#include "shortsolver/proof_search.h"
 #include "shortsolver/tidy_moves.h"
 
 #include <algorithm>
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -49,62 +51,31 @@ ShortSearch::ShortSearch(const BallCells& cells, const ShortTables& tables, cons
     , options(options)
     , pairing(tables.pairingDistances)
     , wallStart(std::chrono::steady_clock::now())
-    , processorStart(std::clock())
+    , sharedProcessorStart(std::clock())
 {
 }
 
 double ShortSearch::elapsed() const
 {
     if (options.processorTime)
-        return static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+        return sharedFrom + static_cast<double>(std::clock() - sharedProcessorStart) / CLOCKS_PER_SEC / sharedBy;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 }
 
-int ShortSearch::estimate(const PackedRows& p)
+// Of the start, for a proof: also the first lower bound.
+SearchEstimate ShortSearch::startEstimate()
 {
-    return estimateAfter(p, A_NUL, 0, 0).both;
+    SearchChild root{start, A_NUL, 0, -1, {}};
+    estimateChildren(pairing, &root, 1, {}, true, -1);
+    return root.estimate;
 }
 
-ShortSearch::Estimate ShortSearch::estimateAfter(const PackedRows& p, BallOp move, int polar, int equatorial)
+// Of the start, for the search of short answers.
+SearchEstimate ShortSearch::rootEstimate()
 {
-    Child child{p, move, 0, -1, {}};
-    estimateChildren(&child, 1, {static_cast<std::uint8_t>(polar), static_cast<std::uint8_t>(equatorial), 0});
-    return child.estimate;
-}
-
-// A move that leaves the polar (or equatorial) rows alone leaves their distance too.
-void ShortSearch::estimateChildren(Child* children, int count, Estimate parent)
-{
-    // Left uninitialized: every entry read is written first.
-    std::array<std::uint64_t, PairingCache::maxBatch> keys;
-    std::array<std::uint8_t, PairingCache::maxBatch> found;
-    std::array<std::int8_t, 16> polarAt;
-    std::array<std::int8_t, 16> equatorialAt;
-    int keyCount = 0;
-    for (int i = 0; i < count; ++i) {
-        const BallOp move = children[i].move;
-        const PackedRows& p = children[i].position;
-        const bool polarStays = move == A_TL1 || move == A_TR1 || move == A_TL2 || move == A_TR2;
-        const bool equatorialStays = move == A_TL0 || move == A_TR0 || move == A_TL3 || move == A_TR3;
-        polarAt[i] = static_cast<std::int8_t>(polarStays ? -1 : keyCount);
-        if (!polarStays)
-            keys[keyCount++] = PairingCache::keyOf(p.rows[0], p.rows[3]);
-        equatorialAt[i] = static_cast<std::int8_t>(equatorialStays ? -1 : keyCount);
-        if (!equatorialStays)
-            keys[keyCount++] = PairingCache::keyOf(p.rows[1], p.rows[2]);
-    }
-    pairing.distances(keys.data(), keyCount, found.data());
-    for (int i = 0; i < count; ++i) {
-        Estimate& e = children[i].estimate;
-        e.polar = polarAt[i] < 0 ? parent.polar : found[polarAt[i]];
-        e.equatorial = equatorialAt[i] < 0 ? parent.equatorial : found[equatorialAt[i]];
-        e.both = std::max(e.polar, e.equatorial);
-        if (e.both == 0 && goal == Goal::solved && !children[i].position.solved())
-            e.both = 1;
-        e.guide = goal == Goal::solved
-            ? e.both
-            : static_cast<std::uint8_t>(std::max<int>(e.both, (e.polar + e.equatorial + guideSlack) / 2));
-    }
+    SearchChild root{start, A_NUL, 0, -1, {}};
+    estimateChildren(pairing, &root, 1, {}, false, guideSlack);
+    return root.estimate;
 }
 
 void ShortSearch::report()
@@ -149,13 +120,14 @@ void ShortSearch::offer(std::vector<BallOp> moves)
     report();
 }
 
-bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, int lastFlip, Estimate estimateHere)
+bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, int lastFlip,
+                          SearchEstimate estimateHere)
 {
     const int here = estimateHere.both;
     ++nodes;
+    if (budgetEnded())
+        return true;
     if (goal == Goal::firstPairs) {
-        if (budgetEnded())
-            return true;
         if (here <= endGameDepth && depth + here < bestLength)
             offerThroughEndGame(position, depth);
         if (pairsInColumns(position)) {
@@ -167,75 +139,30 @@ bool ShortSearch::descend(const PackedRows& position, int depth, int runClass, i
         if (pairsFoundAt != 0 && nodes >= pairsFoundAt + extraPairNodes)
             return true;
     } else {
-        if (budgetEnded())
-            return true;
         if (position.solved()) {
             offer(std::vector<BallOp>(path.begin(), path.begin() + depth));
-            return stopAtAnswer;
+            return false;
         }
-        // Close to the bound the end game decides: an exact finish, or none in time.
-        if (goal == Goal::solved && bound - depth <= endGameDepth) {
-            const int rest = tables.endGame.distance(position);
-            if (rest < 0 || depth + rest > bound)
-                return false;
+        const bool fresh = depth + estimateHere.guide >= freshFrom;
+        if (fresh && here <= endGameDepth && depth + here < bestLength)
             offerThroughEndGame(position, depth);
-            return stopAtAnswer && bestLength <= depth + rest;
-        }
-        if (goal == Goal::pairsAtBound) {
-            const bool fresh = depth + estimateHere.guide >= freshFrom;
-            if (fresh && here <= endGameDepth && depth + here < bestLength)
-                offerThroughEndGame(position, depth);
-            if (pairsInColumns(position)) {
-                if (fresh)
-                    offerThroughMatching(position, depth);
-                if (depth == bound)
-                    return false;
-            }
+        if (pairsInColumns(position)) {
+            if (fresh)
+                offerThroughMatching(position, depth);
+            if (depth == bound)
+                return false;
         }
     }
     if (depth + 1 >= maxDepth)
         return false;
 
     // No answer through a child that cannot beat the best one.
-    const int limit = std::min(bound, bestLength - 1);
-    std::array<Child, 16> children;
-    int count = 0;
-    const TurnRuns::Node& node = tables.runs.node(runClass);
-    const auto add = [&](BallOp move, int childClass, int flip) {
-        // Field by field: a braced temporary copied whole stalls the processor here.
-        Child& child = children[count++];
-        child.position = position;
-        child.position.apply(move);
-        child.move = move;
-        child.runClass = static_cast<std::uint16_t>(childClass);
-        child.flip = static_cast<std::int8_t>(flip);
-    };
-    for (int i = 0; i < node.childCount; ++i) {
-        const int childClass = tables.runs.children()[node.firstChild + i];
-        add(tables.runs.node(childClass).move, childClass, -1);
-    }
-    for (int axis = 0; axis < 4; ++axis)
-        if (runClass != 0 || axis != lastFlip)
-            add(static_cast<BallOp>(A_TV0 + axis), 0, axis);
-    estimateChildren(children.data(), count, estimateHere);
-
-    // The children that can still make it, by estimate; equal estimates keep their order.
-    int kept = 0;
+    std::array<SearchChild, maxSearchChildren> children;
+    int count = searchChildren(tables.runs, position, runClass, lastFlip, children.data());
+    estimateChildren(pairing, children.data(), count, estimateHere, false, guideSlack);
+    count = keepChildrenWithin(children.data(), count, depth, std::min(bound, bestLength - 1));
     for (int i = 0; i < count; ++i) {
-        const Child child = children[i];
-        if (depth + 1 + child.estimate.guide > limit)
-            continue;
-        int at = kept++;
-        while (at > 0 && children[at - 1].estimate.order() > child.estimate.order()) {
-            children[at] = children[at - 1];
-            --at;
-        }
-        children[at] = child;
-    }
-    count = kept;
-
-    for (int i = 0; i < count; ++i) {
-        const Child& child = children[i];
+        const SearchChild& child = children[i];
         if (depth + 1 + child.estimate.guide > std::min(bound, bestLength - 1))
             continue;
         path[depth] = child.move;
@@ -299,8 +226,8 @@ void ShortSearch::reachPairsInColumns()
     ended = false;
     timeCap = options.nodeLimit == 0 ? firstStageSeconds : 1e9;
     nodeCap = options.nodeLimit == 0 ? 0 : firstStageNodes;
-    for (bound = estimate(start); !ended && pairsFoundAt == 0 && bound < maxDepth; ++bound)
-        descend(start, 0, 0, -1, estimateAfter(start, A_NUL, 0, 0));
+    for (bound = rootEstimate().both; !ended && pairsFoundAt == 0 && bound < maxDepth; ++bound)
+        descend(start, 0, 0, -1, rootEstimate());
     pairsBound = bound;
 }
 
@@ -309,13 +236,12 @@ void ShortSearch::reachPairsInColumns()
 void ShortSearch::collectPairs(double share)
 {
     goal = Goal::pairsAtBound;
-    stopAtAnswer = false;
     ended = false;
     timeCap = options.seconds * share;
     nodeCap = options.nodeLimit == 0 ? 0 : nodes + static_cast<std::uint64_t>(options.nodeLimit * share);
     freshFrom = 0;
     for (bound = pairsBound; !ended && bound < bestLength; ++bound) {
-        descend(start, 0, 0, -1, estimateAfter(start, A_NUL, 0, 0));
+        descend(start, 0, 0, -1, rootEstimate());
         freshFrom = bound + 1;
     }
 }
@@ -324,26 +250,47 @@ void ShortSearch::collectPairs(double share)
 // lower bound; the first answer found is a shortest one.
 void ShortSearch::prove()
 {
-    goal = Goal::solved;
-    stopAtAnswer = true;
-    ended = false;
-    timeCap = options.seconds;
-    nodeCap = options.nodeLimit == 0 ? 0 : std::max<std::uint64_t>(options.nodeLimit, nodes);
-    while (!proven && lowerBound < bestLength) {
-        bound = lowerBound;
-        const int before = bestLength;
-        descend(start, 0, 0, -1, estimateAfter(start, A_NUL, 0, 0));
-        if (bestLength < before) {
-            lowerBound = bestLength;
-            proven = true;
-        } else if (ended) {
-            return;
-        } else {
-            ++lowerBound;
+    const int threads = options.threads > 0 ? options.threads
+                                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    ProofSearch search(cells, tables, threads);
+    const std::uint64_t nodesBefore = nodes;
+    ProofSearch::Budget budget;
+    budget.stop = options.stop;
+    budget.elapsed = [this] { return elapsed(); };
+    budget.timeCap = options.seconds;
+    if (options.nodeLimit != 0)
+        budget.nodeCap = options.nodeLimit > nodes ? options.nodeLimit - nodes : 1;
+    const auto progress = [&](std::uint64_t proofNodes) {
+        nodes = nodesBefore + proofNodes;
+        if (elapsed() - lastReport >= reportInterval)
             report();
+    };
+    const auto shareProcessorTime = [this](int by) {
+        const double now = elapsed();
+        sharedFrom = now;
+        sharedProcessorStart = std::clock();
+        sharedBy = by;
+    };
+    shareProcessorTime(threads);
+    while (lowerBound < bestLength) {
+        bound = lowerBound;
+        const ProofSearch::Outcome outcome = search.searchBound(bound, bestLength, budget, progress);
+        nodes = nodesBefore + search.nodes();
+        if (outcome == ProofSearch::Outcome::answer) {
+            // Checked by the search as offer checks it: tidied, shorter, and replayed.
+            best = search.answer();
+            bestLength = static_cast<int>(best.size());
+            lowerBound = bestLength;
+            break;
         }
+        if (outcome == ProofSearch::Outcome::ended)
+            break;
+        ++lowerBound;
+        report();
     }
-    proven = true;
+    shareProcessorTime(1);
+    if (lowerBound >= bestLength)
+        proven = true;
 }
 
 ShortSolveResult ShortSearch::run()
@@ -353,14 +300,15 @@ ShortSolveResult ShortSearch::run()
         proven = true;
         bestLength = 0;
     } else {
-        lowerBound = estimate(start);
+        lowerBound = startEstimate().both;
         reachPairsInColumns();
         result.firstAnswerSeconds = elapsed();
         if (options.seconds > 0 && !(options.stop && options.stop->load())) {
-            collectPairs(options.aimForProof ? std::min(largestImproveShare,
-                                                        std::max(improveShareForProof,
-                                                                 improveSecondsForProof / options.seconds))
-                                             : 1.0);
+            if (!options.aimForProof)
+                collectPairs(1.0);
+            else if (options.improveBeforeProof)
+                collectPairs(std::min(largestImproveShare,
+                                      std::max(improveShareForProof, improveSecondsForProof / options.seconds)));
             if (options.aimForProof)
                 prove();
         }

@@ -3,6 +3,7 @@
 
 #include "shortsolver/packed_rows.h"
 #include "shortsolver/pairing_cache.h"
+#include "shortsolver/search_children.h"
 #include "shortsolver/short_solver.h"
 
 #include <array>
@@ -27,33 +28,12 @@ public:
     ShortSolveResult run();
 
 private:
-    enum class Goal { firstPairs, pairsAtBound, solved };
+    enum class Goal { firstPairs, pairsAtBound };
     static constexpr int maxDepth = 64;
 
-    // Distances of the polar and of the equatorial pairing, the bound from both, and the
-    // bound the search goes by (the same when proof is the aim).
-    struct Estimate {
-        std::uint8_t polar = 0;
-        std::uint8_t equatorial = 0;
-        std::uint8_t both = 0;
-        std::uint8_t guide = 0;
-
-        // Children are tried by guide, then by the sum of both distances.
-        int order() const { return guide * 32 + polar + equatorial; }
-    };
-
-    struct Child {
-        PackedRows position;
-        BallOp move;
-        std::uint16_t runClass;
-        std::int8_t flip;
-        Estimate estimate;
-    };
-
-    int estimate(const PackedRows& position);
-    Estimate estimateAfter(const PackedRows& position, BallOp move, int polar, int equatorial);
-    void estimateChildren(Child* children, int count, Estimate parent);
-    bool descend(const PackedRows& position, int depth, int runClass, int lastFlip, Estimate estimateHere);
+    SearchEstimate startEstimate();
+    SearchEstimate rootEstimate();
+    bool descend(const PackedRows& position, int depth, int runClass, int lastFlip, SearchEstimate estimateHere);
     void pairByPair();
     void reachPairsInColumns();
     void offerThroughMatching(const PackedRows& position, int depth);
@@ -71,8 +51,7 @@ private:
     const ShortSolveOptions& options;
     PairingCache pairing;
 
-    Goal goal = Goal::solved;
-    bool stopAtAnswer = false;
+    Goal goal = Goal::firstPairs;
     int bound = 0;
     // The estimate never falls by more than one a move, so a search to the next bound passes
     // every position of the last one again: only those with depth + estimate >= freshFrom
@@ -94,6 +73,10 @@ private:
     int pairsBound = 0;              // where the first stage found the first one
 
     std::chrono::steady_clock::time_point wallStart;
-    std::clock_t processorStart = 0;
+    // While the proof search runs on several threads, processor time counts shared out
+    // over them, from this point on.
+    int sharedBy = 1;
+    double sharedFrom = 0;
+    std::clock_t sharedProcessorStart = 0;
     double lastReport = 0;
 };

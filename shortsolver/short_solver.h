@@ -26,7 +26,14 @@ struct ShortSolveOptions {
     // Spend most of the time on proving that the answer is shortest (and on raising the
     // lower bound) rather than on finding shorter answers quickly.
     bool aimForProof = false;
-    // Count the time as processor time of this process instead of wall-clock time.
+    // With proof as the aim: spend a share of the time on finding shorter answers first.
+    // Off, the proof search has to find the shortest answer itself (for tests).
+    bool improveBeforeProof = true;
+    // Threads of the proof search, 0 for one per processor core. The answer and whether it
+    // is proven do not depend on it, unless the budget ends the search.
+    int threads = 1;
+    // Count the time as processor time of this process instead of wall-clock time; while
+    // the proof search runs on several threads, shared out over them.
     bool processorTime = false;
     // Set from any thread to end the search; the best answer so far is returned.
     const std::atomic<bool>* stop = nullptr;

@@ -4,16 +4,37 @@
 #include "shortsolver/pair_matching_table.h"
 #include "shortsolver/pairing_table.h"
 
+#include <bit>
 #include <cstring>
+
+namespace {
+
+// The slots are stored with the low byte first on every machine, so that the file and
+// its checksum are the same everywhere.
+std::uint64_t littleEndian(std::uint64_t value)
+{
+    if constexpr (std::endian::native == std::endian::big)
+        return __builtin_bswap64(value);
+    return value;
+}
+
+// Shares of the build's time, in per cent: the pairing table first, then the end game.
+constexpr int pairingShare = 14;
+
+} // namespace
 
 std::string ShortTables::payload() const
 {
     std::string bytes(pairingDistances.begin(), pairingDistances.end());
     bytes.append(matchingDistances.begin(), matchingDistances.end());
     const std::vector<std::uint64_t>& slots = endGame.slots();
-    const std::size_t at = bytes.size();
+    std::size_t at = bytes.size();
     bytes.resize(at + slots.size() * sizeof(std::uint64_t));
-    std::memcpy(bytes.data() + at, slots.data(), slots.size() * sizeof(std::uint64_t));
+    for (std::uint64_t slot : slots) {
+        const std::uint64_t stored = littleEndian(slot);
+        std::memcpy(bytes.data() + at, &stored, sizeof stored);
+        at += sizeof stored;
+    }
     return bytes;
 }
 
@@ -27,12 +48,12 @@ ShortTables buildShortTables(const std::function<void(int percent)>& percent)
     ShortTables tables;
     tables.pairingDistances = buildPairingDistances([&](int p) {
         if (percent)
-            percent(p * 30 / 100);
+            percent(p * pairingShare / 100);
     });
     tables.matchingDistances = buildMatchingDistances(tables.runs);
     tables.endGame = buildEndGameTable([&](int p) {
         if (percent)
-            percent(30 + p * 69 / 100);
+            percent(pairingShare + p * (99 - pairingShare) / 100);
     });
     if (percent)
         percent(100);
@@ -49,6 +70,8 @@ std::optional<ShortTables> tablesFromPayload(const std::string& payload)
     tables.matchingDistances.assign(bytes + pairingCount, bytes + pairingCount + matchingCount);
     std::vector<std::uint64_t> slots(endGameSlots);
     std::memcpy(slots.data(), bytes + pairingCount + matchingCount, endGameSlots * sizeof(std::uint64_t));
+    for (std::uint64_t& slot : slots)
+        slot = littleEndian(slot);
     tables.endGame = EndGameTable(std::move(slots));
     return tables;
 }
@@ -56,10 +79,18 @@ std::optional<ShortTables> tablesFromPayload(const std::string& payload)
 LoadedTables loadShortTables(const std::filesystem::path& folder,
                              const std::function<void(int percent)>& buildPercent)
 {
-    CachedPayload cached = loadCachedPayload(folder, shortTablesFileName, shortTablesFormatVersion,
-                                             shortTablesPayloadSize(),
-                                             [&] { return buildShortTables(buildPercent).payload(); });
+    CachedPayload cached = loadCachedPayload(
+        folder, shortTablesFileName, shortTablesFormatVersion, shortTablesPayloadSize(),
+        [&] {
+            std::string payload = buildShortTables(buildPercent).payload();
+            // Tables that differ from the ones every build has made are wrong: they are
+            // neither stored nor used.
+            if (tableChecksum(payload) != shortTablesChecksum)
+                throw TablesNotAsPinned();
+            return payload;
+        },
+        shortTablesChecksum);
     LoadedTables loaded{std::move(*tablesFromPayload(cached.payload)), cached.source, cached.file,
-                        cached.problem};
+                        cached.problem, cached.replaced};
     return loaded;
 }

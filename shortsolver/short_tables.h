@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,15 +36,27 @@ std::size_t shortTablesPayloadSize();
 
 inline constexpr char shortTablesFileName[] = "short-tables.bin";
 inline constexpr std::uint32_t shortTablesFormatVersion = 5;
+// The checksum (tableChecksum) of the payload that every build makes. A file with other
+// tables is not trusted, and a build that makes others fails: a change to the builder must
+// come with a new checksum here and a new format version.
+inline constexpr std::uint64_t shortTablesChecksum = 0xb983cf6aaebb4040ull;
+
+// Thrown by a build whose tables do not have shortTablesChecksum.
+struct TablesNotAsPinned : std::runtime_error {
+    TablesNotAsPinned() : std::runtime_error("the built tables differ from the pinned ones") {}
+};
 
 struct LoadedTables {
     ShortTables tables;
     TableSource source = TableSource::built;
     std::filesystem::path file;
     std::string problem;
+    bool replaced = false; // a damaged, foreign or outdated file was there
 };
 
 // The tables from the cache file in folder (see defaultTableCacheFolder), or built and
-// stored there; an empty folder keeps them in memory.
+// stored there; an empty folder keeps them in memory. buildPercent may throw to end a
+// build; nothing is stored then. Throws TablesNotAsPinned, and std::bad_alloc when memory
+// runs out.
 LoadedTables loadShortTables(const std::filesystem::path& folder,
                              const std::function<void(int percent)>& buildPercent);

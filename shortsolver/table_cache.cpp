@@ -40,7 +40,7 @@ std::string fileImage(const std::string& payload, std::uint32_t formatVersion)
 }
 
 std::optional<std::string> readPayload(const std::filesystem::path& file, std::uint32_t formatVersion,
-                                       std::size_t payloadSize)
+                                       std::size_t payloadSize, std::uint64_t expectedChecksum)
 {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
@@ -53,9 +53,30 @@ std::optional<std::string> readPayload(const std::filesystem::path& file, std::u
         || !in.read(payload.data(), static_cast<std::streamsize>(payloadSize)))
         return std::nullopt;
     if (!std::equal(magic.begin(), magic.end(), header.begin()) || getNumber(header, 8, 4) != formatVersion
-        || getNumber(header, 16, 8) != payloadSize || getNumber(header, 24, 8) != tableChecksum(payload))
+        || getNumber(header, 16, 8) != payloadSize)
+        return std::nullopt;
+    const std::uint64_t checksum = tableChecksum(payload);
+    if (getNumber(header, 24, 8) != checksum || (expectedChecksum != 0 && checksum != expectedChecksum))
         return std::nullopt;
     return payload;
+}
+
+// The temporary files of writers of file that ended before they finished.
+void removeAbandonedWrites(const std::filesystem::path& folder, const std::filesystem::path& file)
+{
+    const std::string prefix = file.filename().string() + ".";
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0
+            || name.compare(name.size() - 4, 4, ".tmp") != 0)
+            continue;
+        std::error_code ignored;
+        const auto written = std::filesystem::last_write_time(entry.path(), ignored);
+        if (!ignored && now - written > abandonedWriteAge)
+            std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 // Empty on success, else what went wrong.
@@ -66,6 +87,7 @@ std::string writePayload(const std::filesystem::path& folder, const std::filesys
     std::filesystem::create_directories(folder, error);
     if (error)
         return error.message();
+    removeAbandonedWrites(folder, file);
     // A name of its own for every writer, so that two builders never write one file.
     std::random_device entropy;
     char suffix[32];
@@ -118,6 +140,14 @@ std::uint64_t tableChecksum(const std::string& bytes)
     return hash;
 }
 
+std::string relativeCacheHome()
+{
+    const char* value = std::getenv("XDG_CACHE_HOME");
+    if (!value || !*value || std::filesystem::path(value).is_absolute())
+        return {};
+    return value;
+}
+
 std::filesystem::path defaultTableCacheFolder()
 {
     if (std::filesystem::path cache = absoluteFromEnvironment("XDG_CACHE_HOME"); !cache.empty())
@@ -129,16 +159,18 @@ std::filesystem::path defaultTableCacheFolder()
 
 CachedPayload loadCachedPayload(const std::filesystem::path& folder, const std::string& fileName,
                                 std::uint32_t formatVersion, std::size_t size,
-                                const std::function<std::string()>& build)
+                                const std::function<std::string()>& build, std::uint64_t expectedChecksum)
 {
     CachedPayload cached;
     if (!folder.empty()) {
         cached.file = folder / fileName;
-        if (std::optional<std::string> payload = readPayload(cached.file, formatVersion, size)) {
+        if (std::optional<std::string> payload = readPayload(cached.file, formatVersion, size, expectedChecksum)) {
             cached.payload = std::move(*payload);
             cached.source = TableSource::cache;
             return cached;
         }
+        std::error_code ignored;
+        cached.replaced = std::filesystem::exists(cached.file, ignored);
     }
     cached.payload = build();
     if (folder.empty()) {

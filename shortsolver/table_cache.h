@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +11,9 @@
 // The cache folder: $XDG_CACHE_HOME/globulon, else $HOME/.cache/globulon. A variable that
 // is unset, empty or not an absolute path is passed over; empty when neither serves.
 std::filesystem::path defaultTableCacheFolder();
+// The value of XDG_CACHE_HOME when it is set but passed over for being a relative path;
+// else empty.
+std::string relativeCacheHome();
 
 enum class TableSource {
     cache,   // read from a good cache file
@@ -22,15 +26,22 @@ struct CachedPayload {
     TableSource source = TableSource::built;
     std::filesystem::path file;  // the cache file, empty without a folder
     std::string problem;         // why the file could not be written (system text)
+    bool replaced = false;       // a file was there, but damaged, foreign or of other tables
 };
 
 // Reads a payload of exactly size bytes from folder/fileName, or builds it and writes the
 // file under a name of its own that is then renamed into place, so that readers and other
 // builders only ever see whole files. A file of another size, format version or checksum is
-// never trusted. Standard library only: callers say what they want to the user.
+// never trusted, nor one whose checksum is not expectedChecksum (unless that is 0).
+// Temporary files that a killed writer left are removed before the write. Standard library
+// only: callers say what they want to the user.
 CachedPayload loadCachedPayload(const std::filesystem::path& folder, const std::string& fileName,
                                 std::uint32_t formatVersion, std::size_t size,
-                                const std::function<std::string()>& build);
+                                const std::function<std::string()>& build, std::uint64_t expectedChecksum = 0);
+
+// A temporary file of a writer that has not written to it for this long was left by a
+// writer that ended before it finished.
+inline constexpr std::chrono::seconds abandonedWriteAge{10};
 
 // The checksum stored in the file, over the payload.
 std::uint64_t tableChecksum(const std::string& bytes);

@@ -12,6 +12,10 @@
 #include <sstream>
 
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
+
+#include <unistd.h>
 
 namespace {
 
@@ -148,6 +152,67 @@ TEST(CliShortTest, BadSecondsAndBadInput)
     }
 }
 
+// The improving phase runs by the clock, so the answers may differ; their length and the
+// proof may not.
+TEST(CliShortTest, ThreadsGiveTheSameProof)
+{
+    const std::string ball = "10760122650124072374653175433456"; // thirteen moves at least
+    for (const std::string threads : {"--threads=1", "--threads=2", "--threads=4"}) {
+        const ChildResult result = solve({threads, "--optimal", ball});
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.err, "kürzeste Lösung, bewiesen\n");
+        EXPECT_TRUE(solves(ball, firstLine(result.out)));
+        EXPECT_EQ(firstLine(result.out).size(), 13u * entryLength) << threads;
+    }
+    for (const std::string option : {"--threads=0", "--threads=257", "--threads=", "--threads=x", "--threads=2.5",
+                                     "--threads=-1"}) {
+        const ChildResult bad = solve({"--optimal", option, ball});
+        EXPECT_EQ(bad.exitStatus, 2) << option;
+        EXPECT_EQ(firstLine(bad.err), "globulon-solve: ungültige Anzahl in " + option
+                                          + ": erwartet wird eine ganze Zahl von 1 bis 256");
+    }
+}
+
+// A relative XDG_CACHE_HOME is passed over, as the base directory rules say, and named.
+TEST(CliShortTest, RelativeCacheHomeIsNamed)
+{
+    const fs::path home = fs::temp_directory_path() / ("globulon-relative-home-" + std::to_string(getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    fs::create_directory_symlink(sharedCache, home / ".cache"); // the tables of the other tests
+    const ChildResult result = runChild("/usr/bin/env", {"XDG_CACHE_HOME=cache", "HOME=" + home.string(), solveBin,
+                                                         "--short=0.1", "40123765540123760123765401237654"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, "globulon-solve: XDG_CACHE_HOME ist kein absoluter Pfad (cache) und wird übergangen.\n");
+    EXPECT_TRUE(solves("40123765540123760123765401237654", firstLine(result.out)));
+    fs::remove_all(home);
+}
+
+// Memory that runs out while the tables are read gives one line and status 1, not an abort.
+TEST(CliShortTest, TooLittleMemoryGivesOneLine)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    // 120 MB of address space: enough to start, not for the tables (about 180 MB to read).
+    const ChildResult result
+        = runChild("/bin/sh", {"-c", "ulimit -v 120000 && exec env XDG_CACHE_HOME=\"$0\" \"$1\" --short \"$2\"",
+                               sharedCache.string(), solveBin, "40123765540123760123765401237654"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "globulon-solve: Zu wenig Speicher für die kurze Lösung.\n");
+    EXPECT_EQ(result.out, "");
+}
+
+TEST(CliShortMessageTest, FailuresOfTheShortSolve)
+{
+    EXPECT_EQ(shortSolveFailure([] {}), "");
+    EXPECT_EQ(shortSolveFailure([] { throw std::bad_alloc(); }), "Zu wenig Speicher für die kurze Lösung.");
+    EXPECT_EQ(shortSolveFailure([] { throw TablesNotAsPinned(); }),
+              "Die Tabellen für kurze Lösungen weichen von den erwarteten ab; das Programm ist fehlerhaft gebaut.");
+    EXPECT_EQ(shortSolveFailure([] { throw std::length_error("end game table full"); }),
+              "Interner Fehler der kurzen Lösung: end game table full.");
+}
+
 // Tables that could not be stored get one line that says where and why; tables read or
 // stored get none. (The cache itself is tested in table_cache_test.)
 TEST(CliShortMessageTest, TablesThatCannotBeStored)
@@ -163,6 +228,11 @@ TEST(CliShortMessageTest, TablesThatCannotBeStored)
     EXPECT_EQ(tableStorageProblem(loaded), "Die Tabellen können nicht in /home/u/.cache/globulon/short-tables.bin "
                                            "gespeichert werden (Read-only file system); sie gelten nur für diesen "
                                            "Aufruf.");
+    loaded.replaced = true;
+    EXPECT_EQ(tableStorageProblem(loaded), "Die Tabellendatei /home/u/.cache/globulon/short-tables.bin ist beschädigt "
+                                           "oder veraltet und kann nicht ersetzt werden (Read-only file system); die "
+                                           "Tabellen gelten nur für diesen Aufruf.");
+    loaded.replaced = false;
     loaded.file.clear();
     EXPECT_EQ(tableStorageProblem(loaded),
               "Kein Ordner für die Tabellen (HOME und XDG_CACHE_HOME fehlen); sie gelten nur für diesen Aufruf.");

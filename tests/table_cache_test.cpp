@@ -129,6 +129,45 @@ TEST_F(TableCacheTest, DamagedOrForeignFilesAreRebuilt)
     }
 }
 
+// A file that is whole and has its own checksum right, but holds other tables than the
+// ones every build makes (a forged or outdated one), is not trusted either.
+TEST_F(TableCacheTest, OtherTablesThanThePinnedOnesAreRebuilt)
+{
+    const std::uint64_t pinned = tableChecksum(samplePayload());
+    std::string other = samplePayload();
+    other[100] ^= 1;
+    loadCachedPayload(folder, fileName, version, other.size(), [&] { return other; });
+    const CachedPayload loaded = loadCachedPayload(folder, fileName, version, samplePayload().size(), [this] {
+        ++builds;
+        return samplePayload();
+    }, pinned);
+    EXPECT_EQ(loaded.source, TableSource::built);
+    EXPECT_TRUE(loaded.replaced);
+    EXPECT_EQ(loaded.payload, samplePayload());
+    EXPECT_EQ(builds, 1);
+    const CachedPayload again = loadCachedPayload(folder, fileName, version, samplePayload().size(), samplePayload, pinned);
+    EXPECT_EQ(again.source, TableSource::cache);
+    EXPECT_FALSE(again.replaced);
+}
+
+// The temporary file of a writer that was killed is removed by the next writer; one that
+// is being written now stays.
+TEST_F(TableCacheTest, AbandonedWritesAreRemoved)
+{
+    fs::create_directories(folder);
+    const fs::path abandoned = folder / "test-tables.bin.0123456789abcdef.tmp";
+    const fs::path current = folder / "test-tables.bin.fedcba9876543210.tmp";
+    const fs::path unrelated = folder / "other.bin.0123456789abcdef.tmp";
+    for (const fs::path& file : {abandoned, current, unrelated})
+        std::ofstream(file) << "part of a file";
+    fs::last_write_time(abandoned, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(unrelated, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    load();
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(current));
+    EXPECT_TRUE(fs::exists(unrelated));
+}
+
 TEST_F(TableCacheTest, AnotherFormatVersionIsRebuilt)
 {
     load(version + 1);
@@ -155,7 +194,18 @@ TEST_F(TableCacheTest, UnwritableFolderKeepsThePayloadInMemory)
         const CachedPayload readOnly = load();
         EXPECT_EQ(readOnly.source, TableSource::memory);
         EXPECT_EQ(readOnly.payload, samplePayload());
+        EXPECT_FALSE(readOnly.replaced);
         EXPECT_FALSE(fs::exists(folder / fileName));
+
+        // A damaged file that cannot be replaced: said so, and the payload is built.
+        fs::permissions(folder, fs::perms::owner_all);
+        writeFile("damaged");
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        const CachedPayload damaged = load();
+        EXPECT_EQ(damaged.source, TableSource::memory);
+        EXPECT_TRUE(damaged.replaced);
+        EXPECT_EQ(damaged.payload, samplePayload());
+        EXPECT_FALSE(damaged.problem.empty());
     }
 }
 
@@ -247,6 +297,12 @@ TEST(TableCacheFolderTest, FromTheEnvironment)
         set("XDG_CACHE_HOME", c.xdg);
         set("HOME", c.home);
         EXPECT_EQ(defaultTableCacheFolder(), c.folder) << (c.xdg ? c.xdg : "(unset)") << ' ' << (c.home ? c.home : "(unset)");
+    }
+    set("XDG_CACHE_HOME", "relative/cache");
+    EXPECT_EQ(relativeCacheHome(), "relative/cache");
+    for (const char* named : {"/x/cache", "", static_cast<const char*>(nullptr)}) {
+        set("XDG_CACHE_HOME", named);
+        EXPECT_EQ(relativeCacheHome(), "");
     }
     set("XDG_CACHE_HOME", savedXdg ? xdg.c_str() : nullptr);
     set("HOME", savedHome ? home.c_str() : nullptr);
