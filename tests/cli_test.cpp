@@ -93,7 +93,8 @@ TEST(CliTest, InvalidCountsNameEachWrongColour)
 TEST(CliTest, BadInputAndBadOptions)
 {
     const std::string usage = "Aufruf: globulon-solve [--steps] [--table] [--verbose] [KONFIGURATION | -]\n"
-                              "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--steps] [--table] [KONFIGURATION | -]\n"
+                              "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--threads=N] [--steps]\n"
+                              "                       [--table] [KONFIGURATION | -]\n"
                               "        globulon-solve --help | --version\n";
     const std::string separators = ": erlaubt sind die Farbcodes 0 bis 7, getrennt höchstens durch "
                                    "Leerzeichen, \"/\" oder \",\".\n";
@@ -225,7 +226,8 @@ TEST(CliTest, EnglishMessagesAndHelp)
 {
     const std::vector<std::string> english = {"", "", "", "en_US.UTF-8"};
     const std::string usage = "Usage: globulon-solve [--steps] [--table] [--verbose] [CONFIGURATION | -]\n"
-                              "       globulon-solve --short[=SECONDS] | --optimal[=SECONDS] [--steps] [--table] [CONFIGURATION | -]\n"
+                              "       globulon-solve --short[=SECONDS] | --optimal[=SECONDS] [--threads=N] [--steps]\n"
+                              "                      [--table] [CONFIGURATION | -]\n"
                               "       globulon-solve --help | --version\n";
     struct Case {
         const char* name;
@@ -266,7 +268,7 @@ TEST(CliTest, EnglishMessagesAndHelp)
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.out.substr(0, usage.size() + 1), usage + "\n");
     EXPECT_NE(help.out.find("Solves the ball: 4 rows of 8 columns"), std::string::npos);
-    EXPECT_NE(help.out.find("Exit status: 0 solved, 1 search given up, 2 bad input or bad call.\n"),
+    EXPECT_NE(help.out.find("Exit status: 0 solved, 1 search given up or too little memory,\n2 bad input or bad call.\n"),
               std::string::npos);
     const ChildResult germanHelp = runWithLanguage({"", "", "", "de_DE.UTF-8"}, {"--help"});
     EXPECT_EQ(germanHelp.out.substr(0, 8), "Aufruf: ");
