@@ -377,12 +377,18 @@
         <translation>not proven: at least %1 moves</translation>
     </message>
     <message>
+        <source>Farbe %1 (%2): %3 in den Polreihen 1 und 4, %4 in den Äquatorreihen 2 und 3; je 2 erforderlich.</source>
+        <translation>Colour %1 (%2): %3 in the polar rows 1 and 4, %4 in the equatorial rows 2 and 3; 2 of each are needed.</translation>
+    </message>
+    <message>
         <source>Aufruf: globulon-solve [--steps] [--table] [--verbose] [KONFIGURATION | -]
-        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--steps] [--table] [KONFIGURATION | -]
+        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--threads=N] [--steps]
+                       [--table] [KONFIGURATION | -]
         globulon-solve --help | --version
 </source>
         <translation>Usage: globulon-solve [--steps] [--table] [--verbose] [CONFIGURATION | -]
-       globulon-solve --short[=SECONDS] | --optimal[=SECONDS] [--steps] [--table] [CONFIGURATION | -]
+       globulon-solve --short[=SECONDS] | --optimal[=SECONDS] [--threads=N] [--steps]
+                      [--table] [CONFIGURATION | -]
        globulon-solve --help | --version
 </translation>
     </message>
@@ -417,10 +423,13 @@ eine leere Zeile für einen Ball, der schon gelöst ist. Die Züge:
   --optimal[=SEKUNDEN]
               die kürzeste Lösung, bis zu SEKUNDEN (60) lang gesucht;
               auf stderr, ob sie als kürzeste bewiesen ist
+  --threads=N der Beweis mit N Threads (Vorgabe: einer je Prozessorkern);
+              Lösung und Beweis sind dieselben
   --help      diese Hilfe
   --version   die Version
 
-Rückgabewerte: 0 gelöst, 1 Suche abgebrochen, 2 falsche Eingabe oder falscher Aufruf.
+Rückgabewerte: 0 gelöst, 1 Suche abgebrochen oder zu wenig Speicher,
+2 falsche Eingabe oder falscher Aufruf.
 </source>
         <translation>Solves the ball: 4 rows of 8 columns, 8 colours of 4 tiles each.
 
@@ -453,15 +462,38 @@ an empty line for a ball that is solved already. The moves:
   --optimal[=SECONDS]
               the shortest solution, searched for up to SECONDS (60);
               on stderr whether it is proven shortest
+  --threads=N the proof on N threads (default: one per processor core);
+              the solution and the proof are the same
   --help      this help
   --version   the version
 
-Exit status: 0 solved, 1 search given up, 2 bad input or bad call.
+Exit status: 0 solved, 1 search given up or too little memory,
+2 bad input or bad call.
 </translation>
     </message>
     <message>
-        <source>Farbe %1 (%2): %3 in den Polreihen 1 und 4, %4 in den Äquatorreihen 2 und 3; je 2 erforderlich.</source>
-        <translation>Colour %1 (%2): %3 in the polar rows 1 and 4, %4 in the equatorial rows 2 and 3; 2 of each are needed.</translation>
+        <source>ungültige Anzahl in %1: erwartet wird eine ganze Zahl von 1 bis %2</source>
+        <translation>invalid number in %1: a whole number from 1 to %2 is expected</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 ist beschädigt oder veraltet und kann nicht ersetzt werden (%2); die Tabellen gelten nur für diesen Aufruf.</source>
+        <translation>The table file %1 is damaged or outdated and cannot be replaced (%2); the tables serve this call only.</translation>
+    </message>
+    <message>
+        <source>XDG_CACHE_HOME ist kein absoluter Pfad (%1) und wird übergangen.</source>
+        <translation>XDG_CACHE_HOME is not an absolute path (%1) and is passed over.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für die kurze Lösung.</source>
+        <translation>Too little memory for the short solution.</translation>
+    </message>
+    <message>
+        <source>Die Tabellen für kurze Lösungen weichen von den erwarteten ab; das Programm ist fehlerhaft gebaut.</source>
+        <translation>The tables for short solutions differ from the expected ones; the program is built wrongly.</translation>
+    </message>
+    <message>
+        <source>Interner Fehler der kurzen Lösung: %1.</source>
+        <translation>Internal error of the short solution: %1.</translation>
     </message>
 </context>
 <context>
