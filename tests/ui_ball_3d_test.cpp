@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -99,7 +100,13 @@ TEST_F(Ball3dWindowTest, OpenedByF4TheMenuOrItsButtonBesideTheDialogWhichStaysAs
     Ball3dWindow& window = open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.isWindow());
-    EXPECT_GE(window.x(), driver.dialog.frameGeometry().right());
+    EXPECT_TRUE(driver.dialog.screen()->availableGeometry().contains(window.frameGeometry()))
+        << "screen " << driver.dialog.screen()->availableGeometry().width() << "x"
+        << driver.dialog.screen()->availableGeometry().height() << ", window at " << window.frameGeometry().x() << ","
+        << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x"
+        << window.frameGeometry().height() << ", dialog at " << driver.dialog.frameGeometry().x() << ","
+        << driver.dialog.frameGeometry().y() << " " << driver.dialog.frameGeometry().width() << "x"
+        << driver.dialog.frameGeometry().height();
     EXPECT_EQ(window.view().accessibleName(), "Der Ball in 3-D");
     EXPECT_EQ(window.view().accessibleDescription(), cursorCellDescription(0, 0, notEntered));
     driver.dialog.repaintNow();
@@ -198,11 +205,50 @@ TEST_F(Ball3dWindowTest, KeysInTheViewStepThroughThePlayback)
     QTest::keyClick(&view, Qt::Key_Left);
     EXPECT_EQ(guide.currentStep(), 1);
 
+    // Every step forward and back is a motion, which only starts where it ends on the
+    // picture of the step it leads to: the words' whole-ball turns and the 3-D view agree.
+    while (!guide.atEnd()) {
+        const int from = guide.currentStep();
+        QTest::keyClick(&view, Qt::Key_Right);
+        EXPECT_TRUE(view.animating()) << "forward from step " << from;
+    }
+    while (guide.currentStep() > 1) {
+        const int from = guide.currentStep();
+        QTest::keyClick(&view, Qt::Key_Left);
+        EXPECT_TRUE(view.animating()) << "back from step " << from;
+    }
+
     // Without animation the picture is the step's at once.
     window.animationChoice().setChecked(false);
     QTest::keyClick(&view, Qt::Key_Right);
     EXPECT_FALSE(view.animating());
     EXPECT_EQ(view.sceneNow().cells, guide.playback().stepStates[2].cells);
+}
+
+// Clear of the dialog where the screen has room: to its right, left, below or above; made
+// smaller where no side has room for the whole window; inside the screen always.
+TEST(Ball3dWindowPlace, BesideTheDialogWithinTheScreen)
+{
+    const QRect screen(0, 0, 1024, 768);
+    const QSize size(420, 420);
+    const struct {
+        const char* what;
+        QRect dialog;
+        QRect place;
+    } cases[] = {
+        {"right", QRect(10, 20, 500, 300), QRect(518, 20, 420, 420)},
+        {"left", QRect(560, 20, 450, 300), QRect(132, 20, 420, 420)},
+        {"below", QRect(220, 0, 584, 315), QRect(220, 323, 420, 420)},
+        {"above", QRect(300, 440, 700, 300), QRect(300, 12, 420, 420)},
+        {"smaller, below", QRect(220, 187, 584, 315), QRect(220, 510, 258, 258)},
+        {"over the dialog at the right edge", QRect(100, 50, 800, 650), QRect(604, 50, 420, 420)},
+        {"a dialog partly off the screen", QRect(-50, -30, 300, 200), QRect(258, 0, 420, 420)},
+    };
+    for (const auto& c : cases) {
+        const QRect place = placeBeside(c.dialog, size, screen, 240);
+        EXPECT_EQ(place, c.place) << c.what;
+        EXPECT_TRUE(screen.contains(place)) << c.what;
+    }
 }
 
 } // namespace

@@ -7,11 +7,17 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int startSize = 420;
+constexpr int ownerGap = 8;
+// The smallest window in which the ball still reads well.
+constexpr int leastSide = 200;
 
 } // namespace
 
@@ -33,6 +39,57 @@ Ball3dWindow::Ball3dWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     view_->installEventFilter(this);
     animationChoice_->installEventFilter(this);
     view_->setFocus(Qt::OtherFocusReason);
+}
+
+QRect placeBeside(QRect ownerFrame, QSize size, QRect room, int leastSide)
+{
+    // The free band on each side of the owner, in the order they are tried.
+    const QRect sides[] = {
+        QRect(QPoint(ownerFrame.right() + 1 + ownerGap, room.top()), room.bottomRight()),
+        QRect(room.topLeft(), QPoint(ownerFrame.left() - 1 - ownerGap, room.bottom())),
+        QRect(QPoint(room.left(), ownerFrame.bottom() + 1 + ownerGap), room.bottomRight()),
+        QRect(room.topLeft(), QPoint(room.right(), ownerFrame.top() - 1 - ownerGap)),
+    };
+    // Next to the owner within the band: level with its top (or left), moved in as needed.
+    const auto within = [&](int side, QSize fitting) {
+        const QRect& band = sides[side];
+        const int alongX = std::clamp(ownerFrame.left(), band.left(), band.right() + 1 - fitting.width());
+        const int alongY = std::clamp(ownerFrame.top(), band.top(), band.bottom() + 1 - fitting.height());
+        switch (side) {
+        case 0: return QRect(QPoint(band.left(), alongY), fitting);
+        case 1: return QRect(QPoint(band.right() + 1 - fitting.width(), alongY), fitting);
+        case 2: return QRect(QPoint(alongX, band.top()), fitting);
+        default: return QRect(QPoint(alongX, band.bottom() + 1 - fitting.height()), fitting);
+        }
+    };
+    int best = -1;
+    QSize bestSize;
+    for (int side = 0; side < 4; ++side) {
+        const QRect& band = sides[side];
+        if (band.width() >= size.width() && band.height() >= size.height())
+            return within(side, size);
+        const int square = std::min({band.width(), band.height(), size.width(), size.height()});
+        if (square >= leastSide && (best < 0 || square > bestSize.width())) {
+            best = side;
+            bestSize = QSize(square, square);
+        }
+    }
+    if (best >= 0)
+        return within(best, bestSize);
+    const QSize fitting = size.boundedTo(room.size());
+    const int y = std::clamp(ownerFrame.top(), room.top(), room.bottom() + 1 - fitting.height());
+    return {QPoint(room.right() + 1 - fitting.width(), y), fitting};
+}
+
+void Ball3dWindow::placeBeside(const QWidget& owner)
+{
+    const QScreen* screen = owner.screen();
+    const QRect frame = owner.frameGeometry();
+    const QSize margins = frameGeometry().size() - size();
+    const QRect place =
+        ::placeBeside(frame, frameGeometry().size(), screen ? screen->availableGeometry() : frame, leastSide);
+    resize(place.size() - margins);
+    move(place.topLeft());
 }
 
 void Ball3dWindow::follow(const ball3d::Shown& shown, const QString& description)

@@ -7,9 +7,19 @@
 
 #include <functional>
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class Ball3dView;
 class QCheckBox;
 class QKeyEvent;
+
+// Where a window of a size stands beside its owner's frame within the screen's room, clear
+// of the owner: to the right, left, below or above, the first side where it fits; else
+// made smaller (not below the least size) on the side with the most room; else at the
+// room's right edge over the owner. Never outside the room.
+QRect placeBeside(QRect ownerFrame, QSize size, QRect room, int leastSide);
 
 // The window of the 3-D view beside the dialog: the ball, and the choice whether moves are
 // animated (off when the desktop asks for reduced motion). Keys it does not use itself go
@@ -22,6 +32,9 @@ public:
 
     using KeyHandler = std::function<bool(const QKeyEvent&)>;
     void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+
+    // Beside the owner, on its screen.
+    void placeBeside(const QWidget& owner);
 
     // Follows the dialog's picture; the description is what a screen reader says of it.
     void follow(const ball3d::Shown& shown, const QString& description);

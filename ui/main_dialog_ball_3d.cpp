@@ -15,7 +15,6 @@ namespace {
 
 // Above the colour buttons, flush with their right edge.
 constexpr int buttonX = 350, buttonY = 4, buttonWidth = 28, buttonHeight = 12;
-constexpr int windowGap = 8;
 
 } // namespace
 
@@ -36,7 +35,7 @@ void MainDialog::openBall3d()
         ball3dWindow = std::make_unique<Ball3dWindow>(this);
         ball3dWindow->setKeyHandler([this](const QKeyEvent& key) { return onKey(key); });
         connect(ball3dWindow.get(), &Ball3dWindow::cellClicked, this, &MainDialog::onBall3dClick);
-        ball3dWindow->move(frameGeometry().right() + windowGap, frameGeometry().top());
+        ball3dWindow->placeBeside(*this);
     }
     followBall3d();
     ball3dWindow->show();
