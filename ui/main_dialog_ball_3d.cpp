@@ -25,7 +25,8 @@ void MainDialog::addBall3dButton()
     button->setAccessibleName(QCoreApplication::translate("MainDialog", "3-D-Ansicht"));
     button->setToolTip(QCoreApplication::translate("MainDialog", "Den Ball in 3-D zeigen (F4)"));
     button->setGeometry(platform::dialogUnitsToPixels(buttonX, buttonY, buttonWidth, buttonHeight));
-    button->setFocusPolicy(Qt::TabFocus);
+    // Out of the tab order, which stays the template's; F4 and the menu do the same from the keyboard.
+    button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, &MainDialog::openBall3d);
 }
 
