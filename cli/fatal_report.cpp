@@ -9,26 +9,9 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace {
-
-std::string fatalLine(FatalStop stop)
-{
-    switch (stop) {
-    case FatalStop::none:
-        break;
-    case FatalStop::depthTooLarge:
-        return cli::translate("FatalReport", "Suchtiefe zu gross! Programm wird abgebrochen.");
-    case FatalStop::walkFailed:
-        return cli::translate("FatalReport", "Schwerwiegender Fehler in Funktion walkTree(...).");
-    }
-    return {};
-}
-
-} // namespace
-
 int reportFatalStop(FatalStop stop)
 {
-    std::cerr << fatalLine(stop) << std::endl;
+    std::cerr << cli::translate(fatalStopTextContext, fatalStopMessage(stop)) << std::endl;
     waitForKeyPress();
     return 1;
 }

@@ -9,5 +9,7 @@ enum class FatalStop {
     walkFailed,    // an exception inside the walk, e.g. exhausted memory
 };
 
-// The German line that reports the stop; empty for none.
+// The German line that reports the stop; empty for none. The one table of these texts:
+// whoever shows one translated looks it up in this translation context.
+inline constexpr char fatalStopTextContext[] = "FatalReport";
 const char* fatalStopMessage(FatalStop stop);

@@ -2,7 +2,8 @@
 # The shipped artwork: the ball picture's contract with the painting, and that the
 # generator still draws exactly the committed files.
 find_package(Qt6 COMPONENTS Gui QUIET)
-if(Qt6Gui_FOUND)
+globulon_skipped(skipped artwork)
+if(Qt6Gui_FOUND AND NOT skipped)
     globulon_test(picture_contract_test
         SOURCES picture_contract_test.cpp
         LIBS Qt6::Gui

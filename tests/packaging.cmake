@@ -1,6 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration: the validators of the desktop entry and the AppStream data,
 # an install into a temporary DESTDIR, and the Debian package.
+globulon_skipped(skipped packaging)
+if(skipped)
+    return()
+endif()
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_tests ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 

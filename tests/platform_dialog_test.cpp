@@ -2,6 +2,7 @@
 // The dialog layer: templates, units, routing, the trackbar's codes, system menu, message box.
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
+#include "message_box_recorder.h"
 #include "platform/message_box.h"
 #include "platform/system_menu.h"
 #include "platform/trackbar.h"
@@ -304,11 +305,9 @@ TEST(MessageBoxTest, PresenterCanBeReplacedAndIsRestored)
     testApplication();
     std::vector<MessageBoxRequest> seen;
     {
-        ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
-            seen.push_back(request);
-            return IDOK;
-        });
+        const MessageBoxRecorder recorder;
         EXPECT_EQ(messageBox(nullptr, "Text", "Titel", MessageIcon::warning), IDOK);
+        seen = recorder.shown();
     }
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, QString("Text"));

@@ -1,26 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The short solver. Its tables are built once into a cache folder of the build tree and
-# read from there by every later test process; the user's cache is never touched.
-# Another tree's folder may be given, so that a second build of the tests reads the tables
-# the first one built (the sanitized run does).
-set(GLOBULON_TEST_CACHE_HOME ${CMAKE_CURRENT_BINARY_DIR}/short-table-cache CACHE PATH
-    "Folder of the table cache that the short solver's tests share")
-set(GLOBULON_TEST_TABLE_CACHE ${GLOBULON_TEST_CACHE_HOME}/globulon)
+# The short solver. Its tables come from the short_tables fixture (tests/CMakeLists.txt).
 globulon_test(short_solver_test
     SOURCES short_solver_test.cpp
     LIBS globulon_shortsolver
-    TIMEOUT 600) # the first case builds the tables, 20 to 40 s
-target_compile_definitions(short_solver_test PRIVATE GLOBULON_TEST_TABLE_CACHE="${GLOBULON_TEST_TABLE_CACHE}")
+    TABLES)
 globulon_test(table_cache_test
     SOURCES table_cache_test.cpp child_process.cpp
     LIBS globulon_shortsolver)
 globulon_test(cli_short_test
     SOURCES cli_short_test.cpp child_process.cpp
     LIBS globulon_cli
-    TIMEOUT 600) # the first case may build the tables, when it runs before short_solver_test
-target_compile_definitions(cli_short_test PRIVATE
-    GLOBULON_SOLVE_BIN="$<TARGET_FILE:globulon-solve>"
-    GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}")
+    TABLES)
+target_compile_definitions(cli_short_test PRIVATE GLOBULON_SOLVE_BIN="$<TARGET_FILE:globulon-solve>")
 add_dependencies(cli_short_test globulon-solve)
 globulon_test(short_proof_test
     SOURCES short_proof_test.cpp

@@ -23,7 +23,7 @@
 
 namespace {
 
-// Built once per test process, read from a cache folder of the build tree by the others.
+// Read from the cache folder that the short_tables fixture filled, once per test process.
 const ShortTables& tables()
 {
     static const LoadedTables loaded = loadShortTables(GLOBULON_TEST_TABLE_CACHE, {});

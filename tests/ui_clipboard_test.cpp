@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window menu's commands for the entered ball: paste, copy, the solution, Ball bearbeiten.
+#include "message_box_recorder.h"
 #include "platform/message_box.h"
 #include "platform/system_menu.h"
 #include "test_support.h"
@@ -70,12 +71,9 @@ TEST(ClipboardTest, ABadPasteSaysWhatIsWrongAndChangesNothing)
         const BallCells before = driver.dialog.ballView().cells;
         const QImage picture = driver.dialog.picture();
         setClipboardText("A_TLU.A_TL0.");
-        std::vector<MessageBoxRequest> shown;
-        ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
-            shown.push_back(request);
-            return IDOK;
-        });
+        const MessageBoxRecorder boxes;
         way.paste(driver);
+        const std::vector<MessageBoxRequest>& shown = boxes.shown();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].caption, QString("Konfiguration einfügen"));
         EXPECT_TRUE(shown[0].text.startsWith("Ungültiges Zeichen „A“ an Stelle 1 der Zwischenablage.")) << shown[0].text.toStdString();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The counts beside the entry, and the details under "Nicht möglich".
+#include "message_box_recorder.h"
 #include "platform/message_box.h"
 #include "test_support.h"
 #include "ui/configuration_clipboard.h"
@@ -73,12 +74,9 @@ TEST(EntryCountsTest, NichtMoeglichSaysWhatIsWrong)
     QGuiApplication::clipboard()->setText(copiedConfiguration(ball));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(driver.dialog.ballView().cells, ball);
-    std::vector<MessageBoxRequest> shown;
-    ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
-        shown.push_back(request);
-        return IDOK;
-    });
+    const MessageBoxRecorder boxes;
     driver.click(solveButtonId);
+    const std::vector<MessageBoxRequest>& shown = boxes.shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QString("Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!"));
     EXPECT_EQ(shown[0].details, invalidBallDetails(ball));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on a screen that scales by GLOBULON_SCALE_FACTOR (2 or 1.5): the picture is
+// The window on a screen that scales by QT_SCALE_FACTOR (2 or 1.5, ctest sets it): the picture is
 // painted at twice the pixels with the seeds scaled, and drawn at the screen's density; the
 // arrow buttons carry their finer images; the colour buttons' edges are whole pixels wide.
 #include "platform/color_button.h"
@@ -16,15 +16,15 @@
 
 namespace {
 
-// Before main, which makes the application object: Qt reads the factor when it starts.
-const bool scaled = [] { return setenv("QT_SCALE_FACTOR", GLOBULON_SCALE_FACTOR, 1) == 0; }();
 
 constexpr int pictureX = 8;
 constexpr int pictureY = 8;
 
+// Qt reads the factor when the application object is made, in main.
 double factor()
 {
-    return std::atof(GLOBULON_SCALE_FACTOR);
+    const char* text = std::getenv("QT_SCALE_FACTOR");
+    return text ? std::atof(text) : 1.0;
 }
 
 // A pixel of the window as the screen shows it, at a point of the picture in its own units.
@@ -38,7 +38,7 @@ QRgb onScreen(const QImage& client, SeedPoint point)
 
 TEST(DensityTest, PictureIsPaintedAtTwiceThePixels)
 {
-    ASSERT_TRUE(scaled);
+    ASSERT_GT(factor(), 1.0) << "run by ctest, which sets QT_SCALE_FACTOR";
     DialogDriver driver;
     EXPECT_DOUBLE_EQ(driver.dialog.devicePixelRatioF(), factor());
     const QImage& picture = driver.dialog.picture();

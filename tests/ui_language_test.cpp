@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's texts in German, as they stand in the sources, and in English with the
 // translation that the program installs for an English-speaking user.
+#include "message_box_recorder.h"
 #include "platform/message_box.h"
 #include "platform/static_label.h"
 #include "platform/system_menu.h"
@@ -11,12 +12,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
-#include <optional>
-
 namespace {
-
-using platform::MessageBoxRequest;
-using platform::ScopedMessageBoxPresenter;
 
 // The English translation installed for as long as it lives, as UserLanguage does it.
 class English {
@@ -99,15 +95,11 @@ void expectWindowTexts(const WindowTexts& want)
     driver.dialog.sendSysCommand(aboutCommandId);
     EXPECT_TRUE(aboutSeen);
 
-    std::optional<MessageBoxRequest> shown;
-    ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
-        shown = request;
-        return platform::IDOK;
-    });
+    const MessageBoxRecorder boxes;
     driver.click(solveButtonId); // nothing entered: not a ball that can be solved
-    ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->text, QString::fromUtf8(want.invalidText));
-    EXPECT_EQ(shown->caption, QString::fromUtf8(want.invalidCaption));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, QString::fromUtf8(want.invalidText));
+    EXPECT_EQ(boxes.shown()[0].caption, QString::fromUtf8(want.invalidCaption));
 }
 
 TEST(WindowLanguageTest, GermanWithoutATranslation)

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -101,16 +102,20 @@ TEST(MainDialogTest, ControlsAtStart)
 TEST(MainDialogTest, TabOrderIsTemplateOrderAndFocusStartsOnTheFirstColour)
 {
     DialogDriver driver;
-    EXPECT_EQ(QApplication::focusWidget(), driver.dialog.item(redButtonId));
-    const std::vector<int> expected{1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1019, 1020, 1009, 1024, 1, 1007, 1010};
-    std::vector<int> order{1010};
+    // The controls that can take the focus at the start, by their accessible names, round
+    // once to the first again.
+    const auto nameOf = [&](QWidget* widget) {
+        return widget ? widget->accessibleName().toStdString() : std::string("(none)");
+    };
+    std::vector<std::string> expected;
+    for (int id : {redButtonId, orangeButtonId, yellowButtonId, purpleButtonId, lightGreenButtonId, darkGreenButtonId,
+                   lightBlueButtonId, darkBlueButtonId, stepBackButtonId, stepForwardButtonId, solveButtonId,
+                   shortSolveButtonId, quitButtonId, viewSliderId, redButtonId})
+        expected.push_back(nameOf(driver.dialog.item(id)));
+    std::vector<std::string> order{nameOf(QApplication::focusWidget())};
     for (size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        int id = 0;
-        for (const platform::ControlTemplate& c : mainControls())
-            if (driver.dialog.item(c.id) == QApplication::focusWidget())
-                id = c.id;
-        order.push_back(id);
+        order.push_back(nameOf(QApplication::focusWidget()));
     }
     EXPECT_EQ(order, expected);
 }

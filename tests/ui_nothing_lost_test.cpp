@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing entered is lost by accident: ending and Reset ask first while there is a ball.
+#include "message_box_recorder.h"
 #include "platform/message_box.h"
 #include "test_support.h"
 #include "ui_dialog_driver.h"
@@ -62,11 +63,8 @@ TEST(NothingLostTest, EndingAsksWhileThereIsABall)
                 state.prepare(driver);
                 const BallCells before = driver.dialog.ballView().cells;
                 const DialogMode mode = driver.dialog.dialogState().mode;
-                std::vector<MessageBoxRequest> asked;
-                ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
-                    asked.push_back(request);
-                    return answer;
-                });
+                const MessageBoxRecorder boxes(answer);
+                const std::vector<MessageBoxRequest>& asked = boxes.shown();
                 action.act(driver);
                 if (!state.asks) {
                     EXPECT_TRUE(asked.empty());
@@ -97,12 +95,8 @@ TEST(NothingLostTest, ResetAsksBeforeItEmptiesTheBall)
     driver.enterBall(testBall);
     driver.click(solveButtonId);
     driver.clickTimes(stepForwardButtonId, 2);
-    int answer = IDNO;
-    std::vector<MessageBoxRequest> asked;
-    ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
-        asked.push_back(request);
-        return answer;
-    });
+    MessageBoxRecorder boxes(IDNO);
+    const std::vector<MessageBoxRequest>& asked = boxes.shown();
 
     driver.click(resetButtonId);
     ASSERT_EQ(asked.size(), 1u);
@@ -113,7 +107,7 @@ TEST(NothingLostTest, ResetAsksBeforeItEmptiesTheBall)
     EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 2);
     EXPECT_TRUE(driver.visible(resetButtonId));
 
-    answer = IDYES;
+    boxes.answerWith(IDYES);
     driver.click(resetButtonId);
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);

@@ -2,6 +2,7 @@
 // The solve command and the playback of a solution, through the dialog's own entry points.
 #include "model/ball_state.h"
 #include "model/notation.h"
+#include "message_box_recorder.h"
 #include "platform/message_box.h"
 #include "solve/solution_playback.h"
 #include "ui/picture_colors.h"
@@ -69,12 +70,9 @@ TEST(SolveTest, InvalidBallGivesTheMessageBoxAndChangesNothing)
 {
     DialogDriver driver;
     const QImage before = driver.dialog.picture();
-    std::vector<MessageBoxRequest> shown;
-    ScopedMessageBoxPresenter presenter([&](const MessageBoxRequest& request) {
-        shown.push_back(request);
-        return IDOK;
-    });
+    const MessageBoxRecorder boxes;
     driver.click(solveButtonId);
+    const std::vector<MessageBoxRequest>& shown = boxes.shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QString("Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!"));
     EXPECT_EQ(shown[0].caption, QString("Nicht möglich"));
@@ -204,7 +202,7 @@ TEST(PlaybackTest, ResetRestoresTheStartOfEntryMode)
     driver.enterBall(testBall);
     driver.click(solveButtonId);
     driver.clickTimes(stepForwardButtonId, 2);
-    ScopedMessageBoxPresenter yes([](const MessageBoxRequest&) { return IDYES; });
+    const MessageBoxRecorder yes(IDYES);
     driver.click(resetButtonId);
     expectEntryStart(driver);
     EXPECT_EQ(driver.cellPixel(0, 0), 0xFF0000u);
@@ -222,7 +220,7 @@ TEST(PlaybackTest, EscapeEndsTheDialogInPlayback)
     DialogDriver driver;
     driver.enterBall(turnsOnly);
     driver.click(solveButtonId);
-    ScopedMessageBoxPresenter yes([](const MessageBoxRequest&) { return IDYES; });
+    const MessageBoxRecorder yes(IDYES);
     QTest::keyClick(&driver.dialog, Qt::Key_Escape);
     EXPECT_FALSE(driver.dialog.isVisible());
     EXPECT_EQ(driver.dialog.result(), IDCANCEL);

@@ -21,8 +21,8 @@ const BallCells testBall = cellsOf("67034512456123126703457067034512"); // five 
 
 TEST(ShortSolveTest, PlaybackReplaysFromTheBallToSolved)
 {
-    // The tables come from the cache of the build tree that the short solver's tests share,
-    // built here first if this test comes first; the user's cache is never touched.
+    // The tables come from the cache of the build tree that the short_tables fixture filled;
+    // the user's cache is never touched.
     const QString cacheHome = QStringLiteral(GLOBULON_TEST_CACHE_HOME);
     const LoadedTables built = loadShortTables(cacheHome.toStdString() + "/globulon", [](int) {});
     ASSERT_TRUE(built.problem.empty()) << built.problem;

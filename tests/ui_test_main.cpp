@@ -24,7 +24,7 @@ constexpr int unansweredLimitMs = 10000;
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Settings the window keeps (the step list's choice) go to a folder of this run only.
     const QTemporaryDir settings;
     setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);

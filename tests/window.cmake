@@ -3,16 +3,28 @@
 if(TARGET globulon_ui)
     find_package(Qt6 REQUIRED COMPONENTS Test)
 
-    # Like globulon_test, with Qt's offscreen platform in each test's environment.
+    # Like globulon_test, on Qt's offscreen platform (ui_test_main.cpp chooses it). SCALE:
+    # the cases run once on a screen that Qt scales by each factor, the suffix /x<factor>.
     function(globulon_window_test name)
-        cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+        cmake_parse_arguments(ARG "TABLES" "" "SOURCES;LIBS;SCALES" ${ARGN})
         add_executable(${name} ${ARG_SOURCES} ui_test_main.cpp)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test GTest::gtest)
         target_compile_definitions(${name} PRIVATE GLOBULON_TEST_DATA="${GLOBULON_TEST_DATA}")
         globulon_precompile_headers(${name} WIDGETS TESTS)
         globulon_timeout(timeout ${GLOBULON_DEFAULT_TIMEOUT})
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-            PROPERTIES LABELS window ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
+        set(properties LABELS window TIMEOUT ${timeout})
+        if(ARG_TABLES)
+            list(APPEND properties FIXTURES_REQUIRED ${GLOBULON_TABLES_FIXTURE})
+            target_compile_definitions(${name} PRIVATE GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}")
+        endif()
+        if(NOT ARG_SCALES)
+            gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+        endif()
+        foreach(factor IN LISTS ARG_SCALES)
+            # One variable: the discovered tests' properties do not keep a list together.
+            gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_SUFFIX /x${factor}
+                PROPERTIES ${properties} ENVIRONMENT QT_SCALE_FACTOR=${factor})
+        endforeach()
     endfunction()
 
     globulon_window_test(platform_test
@@ -26,22 +38,19 @@ if(TARGET globulon_ui)
     globulon_window_test(ui_play_test
         SOURCES ui_flip_mark_test.cpp ui_playback_texts_test.cpp ui_search_runner_test.cpp ui_playback_keys_test.cpp ui_control_names_test.cpp ui_busy_label_test.cpp ui_short_solve_test.cpp
             ui_steps_test.cpp child_process.cpp
-        LIBS globulon_ui)
+        LIBS globulon_ui
+        TABLES)
     # The copied steps are compared with the command-line solver's.
     add_dependencies(ui_play_test globulon-solve)
-    # The window on screens that scale by 2 and by 1.5.
-    foreach(factor 2 1.5)
-        string(REPLACE "." "_" suffix ${factor})
-        globulon_window_test(ui_density_${suffix}_test
-            SOURCES ui_density_test.cpp
-            LIBS globulon_ui)
-        target_compile_definitions(ui_density_${suffix}_test PRIVATE GLOBULON_SCALE_FACTOR="${factor}")
-    endforeach()
     target_compile_definitions(ui_play_test PRIVATE
         GLOBULON_SOLVE_BIN="$<TARGET_FILE:globulon-solve>"
-        GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}"
         GLOBULON_BALL_PICTURE="${PROJECT_SOURCE_DIR}/res/ball_picture.png"
         GLOBULON_BALL_PICTURE_2X="${PROJECT_SOURCE_DIR}/res/ball_picture@2x.png")
+    # The window on screens that scale by 2 and by 1.5.
+    globulon_window_test(ui_density_test
+        SOURCES ui_density_test.cpp
+        LIBS globulon_ui
+        SCALES 2 1.5)
 endif()
 
 # End to end through a real X server: Xvfb, xdotool and ImageMagick's import.
@@ -53,9 +62,18 @@ if(TARGET globulon)
     target_compile_definitions(window_e2e_test PRIVATE GLOBULON_WINDOW_BIN="$<TARGET_FILE:globulon>"
         GLOBULON_CLIPBOARD_TOOL="$<TARGET_FILE:e2e_clipboard_tool>")
     add_dependencies(window_e2e_test globulon e2e_clipboard_tool)
-    add_test(NAME window_e2e COMMAND window_e2e_test)
-    globulon_timeout(timeout 600) # one case builds the short solver's tables
-    # The longest test: started first (COST), it runs beside the others instead of after them.
-    set_tests_properties(window_e2e PROPERTIES LABELS "window;e2e" TIMEOUT ${timeout} COST 10000
-        ENVIRONMENT "GLOBULON_E2E_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/e2e-shots")
+    target_compile_definitions(window_e2e_test PRIVATE GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}")
+    globulon_timeout(timeout 300)
+    # Each case on its own X server, so they run beside each other and the rest. The
+    # longest start first (COST). They read the shared tables, except the one that watches
+    # the window build them into an empty cache: it runs in the plain tree only (long).
+    set(properties TIMEOUT ${timeout} COST 10000 ENVIRONMENT GLOBULON_E2E_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/e2e-shots)
+    set(tableBuild *BuildsTheTables*)
+    gtest_discover_tests(window_e2e_test DISCOVERY_TIMEOUT 60 TEST_FILTER -${tableBuild}
+        PROPERTIES ${properties} LABELS e2e FIXTURES_REQUIRED ${GLOBULON_TABLES_FIXTURE})
+    globulon_skipped(skipped long)
+    if(NOT skipped)
+        gtest_discover_tests(window_e2e_test DISCOVERY_TIMEOUT 60 TEST_FILTER ${tableBuild}
+            PROPERTIES ${properties} LABELS long)
+    endif()
 endif()

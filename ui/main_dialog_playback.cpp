@@ -23,19 +23,6 @@ namespace {
 constexpr int busyTickMs = 200;
 constexpr double smallestStepLinePoints = 6;
 
-QString fatalStopLine(FatalStop stop)
-{
-    switch (stop) {
-    case FatalStop::none:
-        break;
-    case FatalStop::depthTooLarge:
-        return QCoreApplication::translate("FatalReport", "Suchtiefe zu gross! Programm wird abgebrochen.");
-    case FatalStop::walkFailed:
-        return QCoreApplication::translate("FatalReport", "Schwerwiegender Fehler in Funktion walkTree(...).");
-    }
-    return {};
-}
-
 } // namespace
 
 bool MainDialog::enteredBallIsValid()
@@ -123,7 +110,7 @@ void MainDialog::finishSearch(SolutionPlayback result)
     showItem(stopSearchButtonId, false);
     if (result.fatalStop != FatalStop::none) {
         std::cerr << fatalStopMessage(result.fatalStop) << std::endl;
-        platform::messageBox(this, fatalStopLine(result.fatalStop),
+        platform::messageBox(this, QCoreApplication::translate(fatalStopTextContext, fatalStopMessage(result.fatalStop)),
                              QCoreApplication::translate("MainDialog", "Suche abgebrochen"),
                              platform::MessageIcon::warning);
         endDialog(searchGaveUp);

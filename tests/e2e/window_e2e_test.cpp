@@ -449,14 +449,17 @@ TEST_P(WindowEndToEndAtScale, EnterSolveStepThroughResetAndQuit)
 // The program started on its own screen, its window found and showing the empty ball.
 class StartedWindow : public ::testing::Test {
 protected:
+    // The cache folder of the tables that the short_tables fixture made; the user's cache
+    // is never touched.
+    virtual QString cacheHome() { return QStringLiteral(GLOBULON_TEST_CACHE_HOME); }
+
     void SetUp() override
     {
         ASSERT_TRUE(screen.ready()) << "Xvfb did not start (scripts/install-deps installs it)";
-        // An empty table cache: the short search builds its tables first, which keeps it
-        // busy long enough for clicks meant to be lost, and leaves no cache of the user's.
-        ASSERT_TRUE(tableCache.isValid());
         QProcessEnvironment environment = screen.environment();
-        environment.insert("XDG_CACHE_HOME", tableCache.path());
+        const QString cache = cacheHome();
+        ASSERT_FALSE(cache.isEmpty());
+        environment.insert("XDG_CACHE_HOME", cache);
         environment.insert(shortSearchNodesVariable, shortSearchNodes);
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
@@ -481,8 +484,11 @@ protected:
         EXPECT_EQ(program.exitCode(), 0);
     }
 
+    // "Kurze Lösung" on a thoroughly scrambled ball, with clicks on the locked arrow and on the
+    // greyed "Beenden" while the search runs.
+    void shortSolutionWithClicksLost();
+
     VirtualScreen screen;
-    QTemporaryDir tableCache;
     QProcess program;
     std::optional<Window> window;
     BallCells empty;
@@ -626,11 +632,10 @@ bool busyShown(const QImage& shot)
     return !shot.isNull() && (shot.pixel(label.left() + 3, label.top() + 3) & 0xFFFFFF) == 0xFF0000;
 }
 
-// "Kurze Lösung" on a thoroughly scrambled ball. Clicks on the locked arrow and on the
-// greyed "Beenden" while the short search runs are lost: the playback starts at its first
-// step, and the program neither asks nor ends. The playback is the short solver's for the
-// same ball and budget, step by step, and ends solved.
-TEST_F(StartedWindow, ShortSolutionWithClicksDuringTheSearchLost)
+// Clicks on the locked arrow and on the greyed "Beenden" while the short search runs are
+// lost: the playback starts at its first step, and the program neither asks nor ends. The
+// playback is the short solver's for the same ball and budget, step by step, and ends solved.
+void StartedWindow::shortSolutionWithClicksLost()
 {
     Window& window = *this->window;
     BallCells ball{};
@@ -670,12 +675,13 @@ TEST_F(StartedWindow, ShortSolutionWithClicksDuringTheSearchLost)
                              screen.environment());
     EXPECT_EQ(shown.out.trimmed().split('\n').size(), 1) << "another window came up: " << shown.out.toStdString();
 
-    // The window has built the tables into its cache by now: the same search here.
+    // The window has its tables in the cache by now (it stored those it built): the same
+    // search here.
     qputenv(shortSearchNodesVariable, shortSearchNodes);
     const ShortSolveOptions options = shortSearchOptions();
     qunsetenv(shortSearchNodesVariable);
     ASSERT_GT(options.nodeLimit, 0u);
-    const LoadedTables tables = loadShortTables(std::filesystem::path(tableCache.path().toStdString()) / "globulon", {});
+    const LoadedTables tables = loadShortTables(std::filesystem::path(cacheHome().toStdString()) / "globulon", {});
     EXPECT_EQ(tables.source, TableSource::cache);
     const SolutionPlayback solution = playbackOfSolution(ball, solveShort(ball, tables.tables, options).solutionText);
     ASSERT_GT(solution.stepCount, 10);
@@ -685,6 +691,26 @@ TEST_F(StartedWindow, ShortSolutionWithClicksDuringTheSearchLost)
     EXPECT_EQ(solution.stepStates.back().quality(), 168);
 
     endWithJa();
+}
+
+// The window reads the tables and searches the budget's positions, long enough for the clicks.
+TEST_F(StartedWindow, ShortSolutionWithClicksDuringTheSearchLost)
+{
+    shortSolutionWithClicksLost();
+}
+
+// The program started with an empty table cache of its own.
+class StartedWindowWithoutTables : public StartedWindow {
+protected:
+    QString cacheHome() override { return emptyCache.isValid() ? emptyCache.path() : QString(); }
+
+    QTemporaryDir emptyCache;
+};
+
+// The first short search builds the tables, with the clicks lost meanwhile, and stores them.
+TEST_F(StartedWindowWithoutTables, FirstShortSolutionBuildsTheTables)
+{
+    shortSolutionWithClicksLost();
 }
 
 // Whether the red mark stands beside the left and the right half of the ball.
