@@ -46,8 +46,9 @@ constexpr int searchWaitMs = 20 * waitMs;
 const char scrambled[] = "67034512456123126703457067034512";
 // Drawn at random: about twenty moves from solved.
 const char thoroughlyScrambled[] = "20253674532471763410625073151460";
-// The window's short search visits this many positions, so that its answer repeats here.
-const char shortSearchNodes[] = "300000";
+// The window's short search visits this many positions, so that its answer repeats here:
+// about two seconds with the tables read, long enough for clicks meant to be lost.
+const char shortSearchNodes[] = "3000000";
 
 struct Result {
     int exitCode = -1;
