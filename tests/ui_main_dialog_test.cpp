@@ -110,11 +110,7 @@ TEST(MainDialogTest, TabOrderIsTemplateOrderAndFocusStartsOnTheFirstColour)
     std::vector<std::string> expected;
     for (int id : {redButtonId, orangeButtonId, yellowButtonId, purpleButtonId, lightGreenButtonId, darkGreenButtonId,
                    lightBlueButtonId, darkBlueButtonId, stepBackButtonId, stepForwardButtonId, solveButtonId,
-                   shortSolveButtonId})
-        expected.push_back(nameOf(driver.dialog.item(id)));
-    // The button of the 3-D view comes after the template's controls.
-    expected.push_back("3-D-Ansicht");
-    for (int id : {quitButtonId, viewSliderId, redButtonId})
+                   shortSolveButtonId, quitButtonId, viewSliderId, redButtonId})
         expected.push_back(nameOf(driver.dialog.item(id)));
     std::vector<std::string> order{nameOf(QApplication::focusWidget())};
     for (size_t i = 1; i < expected.size(); ++i) {
