@@ -16,16 +16,16 @@ add_dependencies(cli_short_test globulon-solve)
 globulon_test(short_proof_test
     SOURCES short_proof_test.cpp
     LIBS globulon_shortsolver
-    TIMEOUT 600) # may build the tables, 20 to 40 s
-target_compile_definitions(short_proof_test PRIVATE GLOBULON_TEST_TABLE_CACHE="${GLOBULON_TEST_TABLE_CACHE}")
+    TABLES
+    TIMEOUT 600)
 globulon_test(short_tables_test
     SOURCES short_tables_test.cpp
     LIBS globulon_shortsolver
+    TABLES
     TIMEOUT 600) # builds the tables once more, 10 to 20 s
-target_compile_definitions(short_tables_test PRIVATE GLOBULON_TEST_TABLE_CACHE="${GLOBULON_TEST_TABLE_CACHE}")
 globulon_test(short_tables_full_test
     SOURCES short_tables_full_test.cpp
     LIBS globulon_shortsolver
     LABELS long
+    TABLES
     TIMEOUT 600)
-target_compile_definitions(short_tables_full_test PRIVATE GLOBULON_TEST_TABLE_CACHE="${GLOBULON_TEST_TABLE_CACHE}")
