@@ -115,6 +115,8 @@ bool paintStepSheet(QPagedPaintDevice& device, const PlaybackGuide& guide)
     if (!painter.begin(&device))
         return false;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Flat colours and thin arrows: JPEG would blur them (and loads a codec for nothing).
+    painter.setRenderHint(QPainter::LosslessImageRendering);
 
     QFont text(QStringLiteral("DejaVu Sans"));
     text.setStyleHint(QFont::SansSerif);
