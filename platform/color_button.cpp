@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -25,6 +26,33 @@ QColor ColorButton::shownFace() const
     const QColor grey = palette().color(QPalette::Window);
     return QColor((face.red() + 2 * grey.red()) / 3, (face.green() + 2 * grey.green()) / 3,
                   (face.blue() + 2 * grey.blue()) / 3);
+}
+
+void ColorButton::setCornerText(const QString& text)
+{
+    cornerText_ = text;
+    update();
+}
+
+namespace {
+
+// Relative luminance as contrast ratios measure it.
+double luminance(const QColor& color)
+{
+    const auto channel = [](double value) {
+        value /= 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.red()) + 0.7152 * channel(color.green()) + 0.0722 * channel(color.blue());
+}
+
+} // namespace
+
+QColor ColorButton::cornerTextColor() const
+{
+    const double face = luminance(shownFace());
+    // Contrast against white (1.0) and against black (0.0).
+    return (1.05 / (face + 0.05)) > ((face + 0.05) / 0.05) ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 void ColorButton::paintEvent(QPaintEvent*)
@@ -49,6 +77,16 @@ void ColorButton::paintEvent(QPaintEvent*)
     painter.fillRect(face, shownFace());
     if (isDown())
         frame(face, palette().color(QPalette::Shadow), palette().color(QPalette::Shadow));
+    if (!cornerText_.isEmpty()) {
+        // Clear of the focus ring's two lines, three fifths of the face high.
+        const QRect room = face.adjusted(3 * line, 3 * line, -3 * line, -2 * line);
+        QFont small = font();
+        small.setBold(true);
+        small.setPixelSize(std::max(7, face.height() * 3 / 5));
+        painter.setFont(small);
+        painter.setPen(cornerTextColor());
+        painter.drawText(room, Qt::AlignRight | Qt::AlignBottom, cornerText_);
+    }
     if (hasFocus()) {
         // Black outside, white inside: one of the two stands out on every colour.
         const QRect outerRing = face.adjusted(line, line, -line, -line);

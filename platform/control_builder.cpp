@@ -40,23 +40,45 @@ QStringList wrapWords(const QString& text, const QFontMetrics& metrics, int widt
     return lines;
 }
 
+// A button's text as drawn: "&" marks the mnemonic and is not shown, "&&" shows one "&".
+QString shownText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
 struct FittedText {
     QFont font;
     QString text;
 };
+
+// A line a little too wide keeps its size and is set tighter first, by tenths of a pixel
+// up to this much between letters, so that it stands as large as its neighbours.
+constexpr double tightestLetterSpacing = -0.6;
 
 // The template's font, made smaller in quarter points where the text would not fit
 // its control otherwise; multi-line texts are wrapped at word boundaries.
 FittedText fitText(const QFont& base, const QString& text, QSize room, bool multiLine)
 {
     QFont font = base;
+    const QFontMetrics full(font);
+    if (!multiLine && full.height() <= room.height() && full.horizontalAdvance(shownText(text)) > room.width()) {
+        QFont tighter = font;
+        for (int tenths = 1; tenths <= -tightestLetterSpacing * 10 + 0.5; ++tenths) {
+            tighter.setLetterSpacing(QFont::AbsoluteSpacing, -tenths / 10.0);
+            if (QFontMetrics(tighter).horizontalAdvance(shownText(text)) <= room.width())
+                return {tighter, text};
+        }
+    }
     for (;;) {
         const QFontMetrics metrics(font);
         if (multiLine) {
             const QStringList lines = wrapWords(text, metrics, room.width());
             if (!lines.isEmpty() && lines.size() * metrics.lineSpacing() <= room.height())
                 return {font, lines.join(QLatin1Char('\n'))};
-        } else if (metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height()) {
+        } else if (metrics.horizontalAdvance(shownText(text)) <= room.width() && metrics.height() <= room.height()) {
             return {font, text};
         }
         if (font.pointSizeF() - 0.25 < smallestPointSize)
@@ -71,7 +93,7 @@ QWidget* createButton(QWidget& dialog, const ControlTemplate& control, const QRe
     button->setAutoDefault(true);
     button->setDefault(control.kind == ControlKind::defaultPushButton);
     const QString text = QString::fromStdString(control.text);
-    button->setAccessibleName(text);
+    button->setAccessibleName(shownText(text));
     if (control.style & bitmapImage) {
         button->setIconSize(area.size() - QSize(buttonTextMargin, buttonTextMargin));
     } else {

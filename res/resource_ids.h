@@ -46,6 +46,9 @@ inline constexpr unsigned pasteConfigurationCommandId = 0x100;
 inline constexpr unsigned copyConfigurationCommandId = 0x110;
 inline constexpr unsigned copySolutionCommandId = 0x120;
 inline constexpr unsigned editBallCommandId = 0x130;
+inline constexpr unsigned undoCommandId = 0x180;
+inline constexpr unsigned redoCommandId = 0x190;
+inline constexpr unsigned helpCommandId = 0x1A0;
 // Opens the 3-D view of the ball.
 inline constexpr unsigned ball3dCommandId = 0x200;
 // The window menu's commands for the steps of a solution.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ball_state.h"
-#include "ui/entry_cursor.h"
+#include "ui/entry/entry_cursor.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,10 @@ TEST(InvalidBallDetailsTest, SaysWhatIsMissingAndWhichColoursAreWrong)
     BallCells threeRed = solved; // three red tiles in the polar rows, one cell left empty
     threeRed[cellIndex(0, 5)] = 2;
     threeRed[cellIndex(2, 7)] = notEntered;
+    BallCells threeEmpty = solved; // a correct ball but for three cells
+    threeEmpty[cellIndex(0, 0)] = notEntered;
+    threeEmpty[cellIndex(1, 7)] = notEntered;
+    threeEmpty[cellIndex(3, 4)] = notEntered;
     BallCells allPurple;
     allPurple.fill(3);
 
@@ -25,7 +29,10 @@ TEST(InvalidBallDetailsTest, SaysWhatIsMissingAndWhichColoursAreWrong)
         BallCells cells;
         QString details;
     } cases[] = {
-        {"nothing entered", empty, "Nicht eingegebene Felder: 32"},
+        {"nothing entered", empty, "Nicht eingegebene Felder: alle 32"},
+        {"empty cells named by row and column from 1",
+         threeEmpty,
+         "Nicht eingegebene Felder: 3 (Reihe 1 Spalte 1, Reihe 2 Spalte 8, Reihe 4 Spalte 5)"},
         {"swapped tiles",
          swapped,
          "Orange: 1 in den Polreihen 1 und 4, 3 in den Äquatorreihen 2 und 3\n"
@@ -33,7 +40,7 @@ TEST(InvalidBallDetailsTest, SaysWhatIsMissingAndWhichColoursAreWrong)
              + rule},
         {"one colour too many, one cell empty",
          threeRed,
-         "Nicht eingegebene Felder: 1\n"
+         "Nicht eingegebene Felder: 1 (Reihe 3 Spalte 8)\n"
          "Rot: 3 in den Polreihen 1 und 4, 2 in den Äquatorreihen 2 und 3\n"
          "Dunkelblau: 1 in den Polreihen 1 und 4, 2 in den Äquatorreihen 2 und 3\n"
              + rule},

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -99,25 +100,15 @@ public:
             QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     }
     void key(int id, Qt::Key key) { QTest::keyClick(dialog.item(id), key); }
-    const DialogState& state() const { return dialog.dialogState(); }
+    DialogState state() const { return dialog.dialogState(); }
     const PlaybackGuide& guide() const { return dialog.playbackGuide(); }
 
-    // Paints all 32 cells with the colour buttons: the half in view at the start, then the
-    // other half after turning the slider to its start.
+    // Paints all 32 cells with 32 clicks on the colour buttons, each moving on to the next
+    // cell and after the 16th to the other half.
     void enterBall(const BallCells& cells)
     {
-        for (int half = 0; half < 2; ++half) {
-            if (half == 1) {
-                key(viewSliderId, Qt::Key_Home);
-                for (int i = 0; i < 15; ++i)
-                    click(stepBackButtonId);
-            }
-            for (int row = 0; row < rowCount; ++row)
-                for (int column = 0; column < visibleColumnCount; ++column) {
-                    click(buttonFor(cells[cellIndex(row, dialog.ballView().modelColumn(column))]));
-                    click(stepForwardButtonId);
-                }
-        }
+        for (int i = 0; i < cellCount; ++i)
+            click(buttonFor(cells[static_cast<std::size_t>(dialog.ballEntry().cursorCell())]));
     }
 
     // One extra press at each end, as a user overshoots.
@@ -204,8 +195,10 @@ TEST(SoakTest, RoundsOfEntrySolvePlaybackAndResetKeepMemorySteady)
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
 
-    // Modal, as the program runs it: the rounds play inside the dialog's own event loop.
-    MainDialog dialog;
+    // Modal, as the program runs it: the rounds play inside the dialog's own event loop. The
+    // ball it keeps goes to a folder of this test.
+    const QTemporaryDir keptBall;
+    MainDialog dialog(keptBall.path());
     User user(dialog);
     // Reset asks before it empties the ball; the user says yes.
     platform::ScopedMessageBoxPresenter yes([](const platform::MessageBoxRequest&) { return platform::IDYES; });

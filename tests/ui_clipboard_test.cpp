@@ -143,10 +143,12 @@ TEST(ClipboardTest, MenuItemsByMode)
         texts.push_back(item.text);
     EXPECT_EQ(texts, (std::vector<QString>{"Schließen\tAlt+F4", "", "Konfiguration &einfügen\tStrg+V",
                                            "Konfiguration &kopieren\tStrg+C", "&Lösung kopieren",
+                                           "&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Umschalt+Z",
                                            "Ball &bearbeiten\tF2", "3-D-&Ansicht\tF4", "",
                                            "&Schritte kopieren\tStrg+Umschalt+C",
                                            "Schrittblatt &drucken…", "Schrittblatt als &PDF speichern…",
-                                           "Schrittliste &ausblenden", "", "&Info über Globulon..."}));
+                                           "Schrittliste &ausblenden", "", "&Hilfe\tF1", "",
+                                           "&Info über Globulon..."}));
 
     std::map<unsigned, bool> entry = itemsShown(driver);
     EXPECT_TRUE(entry[pasteConfigurationCommandId]);

@@ -96,13 +96,14 @@ TEST(ControlNamesTest, PictureDescriptionFollowsTheCursorCell)
     QWidget* picture = pictureOf(driver.dialog);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->accessibleDescription(), QString("Ball, Cursor in Zeile 1, Spalte 1: leer"));
-    driver.click(redButtonId);
-    EXPECT_EQ(picture->accessibleDescription(), QString("Ball, Cursor in Zeile 1, Spalte 1: Rot"));
-    driver.click(stepForwardButtonId);
+    driver.click(redButtonId); // paints, and the cursor goes on
     EXPECT_EQ(picture->accessibleDescription(), QString("Ball, Cursor in Zeile 1, Spalte 2: leer"));
-    driver.clickTimes(stepForwardButtonId, 4); // past the row's end into the next row
+    driver.click(stepBackButtonId);
+    EXPECT_EQ(picture->accessibleDescription(), QString("Ball, Cursor in Zeile 1, Spalte 1: Rot"));
+    driver.clickTimes(stepForwardButtonId, 5); // past the row's end into the next row
     EXPECT_EQ(picture->accessibleDescription(), QString("Ball, Cursor in Zeile 2, Spalte 2: leer"));
     driver.click(lightGreenButtonId);
+    driver.click(stepBackButtonId);
     EXPECT_EQ(picture->accessibleDescription(), QString::fromUtf8("Ball, Cursor in Zeile 2, Spalte 2: Hellgrün"));
 }
 

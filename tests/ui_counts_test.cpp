@@ -47,13 +47,14 @@ TEST(EntryCountsTest, FollowTheEntryAndHideInPlayback)
     EXPECT_EQ(counts.countText(2), QString("1·0"));
     press(Qt::Key_2);
     press(Qt::Key_2);
-    press(Qt::Key_2);
     EXPECT_EQ(counts.countText(2), QString("3·0"));
     EXPECT_TRUE(counts.isMarked(2));
     EXPECT_EQ(counts.emptyText(), QString("leer: 29"));
 
     QGuiApplication::clipboard()->setText("67034512456123126703457067034512");
+    const MessageBoxRecorder replace(IDYES);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(replace.shown().size(), 1u);
     EXPECT_EQ(counts.emptyText(), QString("leer: 0"));
     EXPECT_FALSE(counts.isMarked(2));
 
@@ -80,7 +81,7 @@ TEST(EntryCountsTest, NichtMoeglichSaysWhatIsWrong)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QString("Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!"));
     EXPECT_EQ(shown[0].details, invalidBallDetails(ball));
-    EXPECT_TRUE(shown[0].details.startsWith("Nicht eingegebene Felder: 1\n")) << shown[0].details.toStdString();
+    EXPECT_TRUE(shown[0].details.startsWith("Nicht eingegebene Felder: 1 (Reihe ")) << shown[0].details.toStdString();
     EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
 }
 

@@ -2,6 +2,7 @@
 // The window on a screen that scales by QT_SCALE_FACTOR (2 or 1.5, ctest sets it): the picture is
 // painted at twice the pixels with the seeds scaled, and drawn at the screen's density; the
 // arrow buttons carry their finer images; the colour buttons' edges are whole pixels wide.
+#include "corner_digit_check.h"
 #include "platform/color_button.h"
 #include "res/resources.h"
 #include "ui/picture_colors.h"
@@ -56,8 +57,7 @@ TEST(DensityTest, PictureIsPaintedAtTwiceThePixels)
 TEST(DensityTest, ScreenShowsTheColoursAtTheScaledSeeds)
 {
     DialogDriver driver;
-    driver.click(DialogDriver::buttonOf(3)); // purple into cell 0/0
-    driver.click(stepForwardButtonId);       // the cursor on to cell 0/1
+    driver.click(DialogDriver::buttonOf(3)); // purple into cell 0/0, the cursor on to cell 0/1
     driver.dialog.repaintNow();
     const QImage client = driver.dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_DOUBLE_EQ(client.devicePixelRatio(), factor());
@@ -80,7 +80,8 @@ TEST(DensityTest, ArrowButtonsShowTheirFinerImages)
     }
 }
 
-// Each side of the static edge is equally thick all along, and the face has one colour.
+// Each side of the static edge is equally thick all along, and the face has one colour
+// outside the corner of its digit.
 TEST(DensityTest, ColourButtonEdgesAreUnbroken)
 {
     DialogDriver driver;
@@ -108,8 +109,21 @@ TEST(DensityTest, ColourButtonEdgesAreUnbroken)
         }
     }
     for (int y = line; y < h - line; ++y)
-        for (int x = line; x < w - line; ++x)
+        for (int x = line; x < (y < h / 4 ? w - line : w / 3); ++x)
             ASSERT_EQ(image.pixel(x, y), face) << "face at " << x << ", " << y;
+}
+
+TEST(DensityTest, ColourButtonsShowTheirKeyLegibly)
+{
+    DialogDriver driver;
+    driver.dialog.item(quitButtonId)->setFocus(); // no focus ring on the colours
+    for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
+        SCOPED_TRACE(id);
+        auto* button = qobject_cast<platform::ColorButton*>(driver.dialog.item(id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->cornerText(), QString::number(colorOfButton(id)));
+        expectLegibleCornerDigit(*button);
+    }
 }
 
 } // namespace

@@ -10,15 +10,22 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <set>
 
-// A main dialog on the offscreen platform, driven as a user drives it.
+// A main dialog on the offscreen platform, driven as a user drives it. It keeps its ball in
+// a folder of its own, empty at the start, unless it is given one (to see what another
+// dialog kept there).
 class DialogDriver {
 public:
-    DialogDriver() : owned_((testApplication(), std::make_unique<MainDialog>())), dialog(*owned_)
+    DialogDriver() : DialogDriver(QString()) {}
+    explicit DialogDriver(const QString& keptBallFolder)
+        : owned_((testApplication(),
+                  std::make_unique<MainDialog>(keptBallFolder.isEmpty() ? ownFolder_.path() : keptBallFolder))),
+          dialog(*owned_)
     {
         dialog.createWindow();
         dialog.show();
@@ -55,21 +62,14 @@ public:
         return 0;
     }
 
-    // Enters a whole ball with the colour buttons, the arrow buttons and the slider:
-    // the four columns in view at the start, then the other four after Home on the slider.
+    // Enters a whole ball with 32 clicks on the colour buttons: each paints the cell under the
+    // cursor and moves on, to the other half of the ball after the 16th. Then Home on the
+    // slider: a solve starts from view 0.
     void enterBall(const BallCells& cells)
     {
-        for (int half = 0; half < 2; ++half) {
-            if (half == 1) {
-                key(viewSliderId, Qt::Key_Home);
-                clickTimes(stepBackButtonId, 15);
-            }
-            for (int row = 0; row < rowCount; ++row)
-                for (int column = 0; column < visibleColumnCount; ++column) {
-                    click(buttonOf(cells[cellIndex(row, dialog.ballView().modelColumn(column))]));
-                    click(stepForwardButtonId);
-                }
-        }
+        for (int i = 0; i < cellCount; ++i)
+            click(buttonOf(cells[static_cast<std::size_t>(dialog.ballEntry().cursorCell())]));
+        key(viewSliderId, Qt::Key_Home);
     }
 
     // At a seed, scaled like the picture on a screen of twice the density.
@@ -97,6 +97,7 @@ public:
     int sliderValue() const { return dialog.trackbar(viewSliderId)->value(); }
 
 private:
+    QTemporaryDir ownFolder_;
     std::unique_ptr<MainDialog> owned_;
 
 public:

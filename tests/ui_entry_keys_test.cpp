@@ -142,20 +142,39 @@ TEST(EntryKeysTest, KeysReachTheDialogWhereverTheFocusIs)
     }
 }
 
+// In playback the keys that enter a ball change nothing, wherever the focus is; Up and Down
+// step back and forward through the solution, as in the step list.
 TEST(EntryKeysTest, PlaybackModeTakesNoEntryKeys)
 {
     DialogDriver driver;
     type(typingOrder(testBall));
     driver.click(solveButtonId);
     ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+    ASSERT_GE(driver.dialog.playbackGuide().stepCount(), 2);
+    const BallCells entered = driver.dialog.ballEntry().cells();
     const BallCells cells = driver.dialog.ballView().cells;
     const Place place = placeOf(driver);
-    driver.dialog.item(quitButtonId)->setFocus();
-    for (Qt::Key key : {Qt::Key_0, Qt::Key_7, Qt::Key_Up, Qt::Key_Down, Qt::Key_Backspace})
-        press(key);
-    EXPECT_EQ(driver.dialog.ballView().cells, cells);
-    EXPECT_EQ(placeOf(driver), place);
-    EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 0);
+    for (int id : {quitButtonId, stepForwardButtonId}) {
+        SCOPED_TRACE(id);
+        driver.dialog.item(id)->setFocus();
+        for (Qt::Key key : {Qt::Key_0, Qt::Key_7, Qt::Key_Delete, Qt::Key_Minus, Qt::Key_Backspace})
+            press(key);
+        EXPECT_EQ(driver.dialog.ballView().cells, cells);
+        EXPECT_EQ(driver.dialog.ballEntry().cells(), entered);
+        EXPECT_EQ(placeOf(driver), place);
+        EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 0);
+        EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 2);
+        press(Qt::Key_Up);
+        EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 1);
+        press(Qt::Key_Up);
+        EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 0);
+        EXPECT_EQ(driver.dialog.ballEntry().cells(), entered);
+        EXPECT_EQ(QApplication::focusWidget(), driver.dialog.item(id)); // the keys moved no focus
+    }
 }
 
 void clickPicture(DialogDriver& driver, QPoint point)

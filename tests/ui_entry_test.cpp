@@ -57,8 +57,8 @@ TEST(EntryTest, ColourGoesToTheModelCellUnderTheCursor)
     expected.fill(notEntered);
     expected[21] = 4; // view offset 4: visible column 1 is model column 5
     EXPECT_EQ(driver.dialog.ballView().cells, expected);
-    EXPECT_EQ(cursorOf(driver.dialog), (Cursor{2, 1}));
-    driver.clickTimes(stepForwardButtonId, 1); // the cell shows its colour once the cursor moves on
+    // On to the next cell, as after a digit key; the cell shows its colour.
+    EXPECT_EQ(cursorOf(driver.dialog), (Cursor{2, 2}));
     EXPECT_EQ(driver.cellPixel(2, 1), 0x64B4FFu);
 }
 
@@ -78,13 +78,15 @@ TEST(EntryTest, TurningTheViewPutsAnotherCellUnderTheCursor)
 {
     DialogDriver driver;
     driver.click(yellowButtonId); // into model column 4
+    driver.click(stepBackButtonId);
     driver.key(viewSliderId, Qt::Key_Right);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 5);
     EXPECT_EQ(driver.sliderValue(), 5);
     driver.click(purpleButtonId); // into model column 3
     EXPECT_EQ(driver.dialog.ballView().cells[4], 0);
     EXPECT_EQ(driver.dialog.ballView().cells[3], 3);
-    EXPECT_EQ(driver.cellPixel(0, 1), 0xFFFF00u); // model column 4 now shows right of the cursor
+    driver.click(stepForwardButtonId);
+    EXPECT_EQ(driver.cellPixel(0, 1), 0xFFFF00u); // model column 4 now shows right of the first cell
 }
 
 TEST(EntryTest, SliderNotificationCodes)

@@ -5,12 +5,17 @@
 #include "platform/message_box.h"
 #include "platform/static_label.h"
 #include "platform/system_menu.h"
+#include "ui/configuration_clipboard.h"
+#include "ui/help_text.h"
 #include "ui_dialog_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTranslator>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -60,7 +65,8 @@ const WindowTexts english{
 QString buttonText(const DialogDriver& driver, int id)
 {
     // A text that does not fit is set smaller, never cut or wrapped differently: compare words.
-    return static_cast<QPushButton*>(driver.dialog.item(id))->text().simplified();
+    // "&" marks a mnemonic and is not shown.
+    return static_cast<QPushButton*>(driver.dialog.item(id))->text().remove('&').simplified();
 }
 
 void expectWindowTexts(const WindowTexts& want)
@@ -113,6 +119,27 @@ TEST(WindowLanguageTest, EnglishWithTheEnglishTranslation)
     const English language;
     ASSERT_TRUE(language.loaded) << "the English translation is not built into the program";
     expectWindowTexts(english);
+}
+
+// The texts of this round in English: quotation marks as English writes them, the help and
+// the hint line, the undo items of the menu.
+TEST(WindowLanguageTest, EnglishQuotesHelpAndHint)
+{
+    const English language;
+    ASSERT_TRUE(language.loaded);
+    const QString error = readPastedConfiguration("0x1").error;
+    EXPECT_TRUE(error.startsWith("Invalid character \"x\" at position 2")) << error.toStdString();
+    EXPECT_FALSE(error.contains(QString::fromUtf8("„")));
+    EXPECT_TRUE(helpText().startsWith("Entering the ball")) << helpText().toStdString();
+    EXPECT_EQ(helpCaption(), QString("Globulon help"));
+    DialogDriver driver;
+    EXPECT_TRUE(driver.dialog.noticeLine().startsWith("Begin at the top left")) << driver.dialog.noticeLine().toStdString();
+    EXPECT_EQ(driver.dialog.item(redButtonId)->toolTip(), QString("Paint Red (key 2)"));
+    std::vector<QString> texts;
+    for (const auto& item : driver.dialog.systemMenu()->items())
+        texts.push_back(item.text);
+    for (const char* text : {"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "&Help\tF1"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), QString(text)), texts.end()) << text;
 }
 
 } // namespace

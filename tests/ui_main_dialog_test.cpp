@@ -23,11 +23,11 @@ namespace {
 // What the user reads on the controls and which of them are hidden at start.
 const std::map<int, QString> shownTexts{
     {quitButtonId, "Beenden"},
-    {solveButtonId, "Lösung berechnen!"},
+    {solveButtonId, "&Lösung berechnen!"}, // "&": the mnemonic, Alt+L
     {busyLabelId, "Berechnung läuft..."},
     {testBallButtonId, "Testball erzeugen (nur SET!)"},
     {resetButtonId, "Reset"},
-    {shortSolveButtonId, "Kurze Lösung"},
+    {shortSolveButtonId, "&Kurze Lösung"},
     {stopSearchButtonId, "Anhalten"},
     {stepLineId, ""},
 };
@@ -61,7 +61,7 @@ TEST(MainDialogTest, ControlsAtStart)
             EXPECT_EQ(button->isDefault(), c.id == quitButtonId);
             // Every text fits its button.
             const QFontMetrics metrics(button->font());
-            for (const QString& line : button->text().split('\n'))
+            for (const QString& line : QString(button->text()).remove('&').split('\n'))
                 EXPECT_LE(metrics.horizontalAdvance(line), button->width() - 4) << line.toStdString();
             EXPECT_LE(button->text().count('\n') * metrics.lineSpacing() + metrics.height(), button->height());
             break;
@@ -221,8 +221,10 @@ TEST(MainDialogTest, ColourButtonsShowTheirColoursInButtonOrder)
         SCOPED_TRACE(id);
         const QRgb color = expected[id - firstColorButtonId];
         EXPECT_EQ(qobject_cast<platform::ColorButton*>(driver.dialog.item(id))->faceColor().rgb() & 0xFFFFFF, color);
-        const QPoint centre = driver.dialog.item(id)->geometry().center();
-        EXPECT_EQ(client.pixel(centre) & 0xFFFFFF, color);
+        // Up and left of the centre: the key's digit stands in the lower right corner.
+        const QRect place = driver.dialog.item(id)->geometry();
+        const QPoint face(place.x() + place.width() / 3, place.y() + place.height() / 3);
+        EXPECT_EQ(client.pixel(face) & 0xFFFFFF, color);
     }
 }
 
@@ -269,6 +271,22 @@ TEST(MainDialogTest, MinimisedItPaintsTheCentredIconAndNoPicture)
     EXPECT_EQ(client.pixel(corner + QPoint(16, 16)), icon.pixel(16, 16));
     // Where the cursor marker stands in the picture, only the background is left.
     EXPECT_EQ(client.pixel(8 + 140, 8 + 50), driver.dialog.palette().color(QPalette::Window).rgb());
+}
+
+} // namespace
+
+namespace {
+
+// The main command is drawn as large as the buttons beside it, and both solve commands have
+// a mnemonic.
+TEST(MainDialogTest, SolveCommandsInTheirNeighboursFontWithMnemonics)
+{
+    DialogDriver driver;
+    const double quitSize = driver.dialog.item(quitButtonId)->font().pointSizeF();
+    for (int id : {solveButtonId, shortSolveButtonId, resetButtonId})
+        EXPECT_EQ(driver.dialog.item(id)->font().pointSizeF(), quitSize) << id;
+    EXPECT_EQ(driver.dialog.button(solveButtonId)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
+    EXPECT_EQ(driver.dialog.button(shortSolveButtonId)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));
 }
 
 } // namespace

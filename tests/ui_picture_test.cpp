@@ -35,9 +35,9 @@ constexpr Box arrowBoxes[arrowCount] = {
 // A view, a state and the shipped picture, painted as the dialog paints them.
 class PictureTest : public ::testing::Test {
 protected:
-    PictureTest() : state(view), original(loadBitmap(ballPictureBitmapId)), picture(original) {}
+    PictureTest() : original(loadBitmap(ballPictureBitmapId)), picture(original) {}
 
-    void paint() { state.paintPicture(picture, guide.nextMove()); }
+    void paint() { state.paintPicture(picture, view, guide.nextMove()); }
 
     void showMoves(const std::string& solution, int step)
     {
@@ -181,16 +181,15 @@ TEST_F(PictureTest, RepaintLeavesNoTraceOfEarlierPaints)
 {
     // The same state painted over a history equals it painted on a fresh picture.
     paint();
-    state.stepCursor(CursorDirection::forward);
-    state.stepCursor(CursorDirection::forward);
+    state.cursorColumn = 2;
     view.cells[cellIndex(0, 4)] = 2;
     paint();
-    state.stepCursor(CursorDirection::backward);
+    state.cursorColumn = 1;
     view.cells[cellIndex(0, 4)] = 5;
     paint();
 
     QImage fresh = original;
-    state.paintPicture(fresh);
+    state.paintPicture(fresh, view);
     EXPECT_EQ(picture, fresh);
     EXPECT_EQ(cell(0, 2), white); // where the cursor stood
     EXPECT_EQ(cell(0, 1), red);

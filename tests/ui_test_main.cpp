@@ -13,12 +13,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
 // A modal window or popup menu that no test answers within this time fails the test
 // and is closed, so that the run goes on instead of hanging.
 constexpr int unansweredLimitMs = 10000;
+
+// The window keeps its ball in $XDG_STATE_HOME: every test starts with a folder of its own,
+// so that none sees what another kept, and the user's own folder is never touched.
+class FreshStateFolder : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        setenv("XDG_STATE_HOME", folder_->path().toLocal8Bit().constData(), 1);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { folder_.reset(); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
 
 } // namespace
 
@@ -29,6 +43,7 @@ int main(int argc, char** argv)
     const QTemporaryDir settings;
     setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStateFolder); // owned by the test framework
     QApplication application(argc, argv);
 
     // A message box that a test did not ask to answer fails it at once.

@@ -32,7 +32,7 @@ if(TARGET globulon_ui)
         LIBS globulon_platform)
     globulon_window_test(ui_test
         SOURCES ui_main_dialog_test.cpp ui_picture_test.cpp ui_entry_test.cpp ui_playback_test.cpp
-            ui_entry_keys_test.cpp ui_nothing_lost_test.cpp ui_clipboard_test.cpp ui_counts_test.cpp entry_cursor_test.cpp entry_counts_view_test.cpp
+            ui_entry_keys_test.cpp ui_nothing_lost_test.cpp ui_clipboard_test.cpp ui_counts_test.cpp entry_counts_view_test.cpp ui_kept_ball_test.cpp ui_entry_commands_test.cpp
             configuration_clipboard_test.cpp invalid_ball_details_test.cpp ui_language_test.cpp
         LIBS globulon_ui)
     globulon_window_test(ui_play_test

@@ -54,6 +54,33 @@
     </message>
 </context>
 <context>
+    <name>BallKeeper</name>
+    <message>
+        <source>Globulon: Der Ball kann nicht aufbewahrt werden, in %1 lässt sich nicht schreiben.</source>
+        <translation>Globulon: The ball cannot be kept, %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Der Ball kann nicht aufbewahrt werden: der Ordner ist nicht beschreibbar.</source>
+        <translation>The ball cannot be kept: its folder cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Der aufbewahrte Ball stammt von einer neueren Version von Globulon; er liegt jetzt in %1.</source>
+        <translation>The kept ball comes from a newer version of Globulon; it is now in %1.</translation>
+    </message>
+    <message>
+        <source>Der aufbewahrte Ball war nicht lesbar; er liegt jetzt in %1.</source>
+        <translation>The kept ball could not be read; it is now in %1.</translation>
+    </message>
+    <message>
+        <source>Aufbewahrter Ball einer neueren Version beiseitegelegt. Neu beginnen.</source>
+        <translation>Kept ball of a newer version set aside. Starting afresh.</translation>
+    </message>
+    <message>
+        <source>Aufbewahrter Ball nicht lesbar, beiseitegelegt. Neu beginnen.</source>
+        <translation>Kept ball unreadable, set aside. Starting afresh.</translation>
+    </message>
+</context>
+<context>
     <name>BusyLabel</name>
     <message>
         <source>Tabellen %1 %</source>
@@ -164,16 +191,16 @@
         <source>Erwartet werden 32 Farbcodes 0 bis 7, &quot;-&quot; für ein Feld ohne Farbe, Reihe 0 Spalte 0 bis 7 zuerst; Leerzeichen, &quot;/&quot; und &quot;,&quot; zählen nicht.</source>
         <translation>Expected: 32 colour codes 0 to 7, &quot;-&quot; for a cell without a colour, row 0 columns 0 to 7 first; spaces, &quot;/&quot; and &quot;,&quot; do not count.</translation>
     </message>
+    <message>
+        <source>„%1“</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ControlName</name>
     <message>
         <source>leer</source>
         <translation>empty</translation>
-    </message>
-    <message>
-        <source>Die Zelle unter dem Cursor %1 färben</source>
-        <translation>Colour the cell under the cursor %1</translation>
     </message>
     <message>
         <source>Zug zurück</source>
@@ -232,16 +259,8 @@
         <translation>Find solution!</translation>
     </message>
     <message>
-        <source>Den Ball prüfen und eine Lösung suchen</source>
-        <translation>Check the ball and search for a solution</translation>
-    </message>
-    <message>
         <source>Kurze Lösung</source>
         <translation>Short solution</translation>
-    </message>
-    <message>
-        <source>Den Ball prüfen und in etwa einer Sekunde eine kurze Lösung suchen</source>
-        <translation>Check the ball and search for a short solution in about a second</translation>
     </message>
     <message>
         <source>Anhalten</source>
@@ -279,6 +298,18 @@
         <source>Ball</source>
         <translation>Ball</translation>
     </message>
+    <message>
+        <source>%1 färben (Taste %2)</source>
+        <translation>Paint %1 (key %2)</translation>
+    </message>
+    <message>
+        <source>Den Ball prüfen und eine Lösung suchen (Strg+Umschalt+Eingabe, Alt+L)</source>
+        <translation>Check the ball and search for a solution (Ctrl+Shift+Return, Alt+F)</translation>
+    </message>
+    <message>
+        <source>Den Ball prüfen und in etwa einer Sekunde eine kurze Lösung suchen (Strg+Eingabe, Alt+K)</source>
+        <translation>Check the ball and search for a short solution in about a second (Ctrl+Return, Alt+S)</translation>
+    </message>
 </context>
 <context>
     <name>EntryCountsView</name>
@@ -301,6 +332,14 @@
     <message>
         <source>Pol·Äq.</source>
         <translation>Pol·Eq.</translation>
+    </message>
+    <message>
+        <source> (zu viele)</source>
+        <translation> (too many)</translation>
+    </message>
+    <message>
+        <source> (zu wenige)</source>
+        <translation> (too few)</translation>
     </message>
 </context>
 <context>
@@ -497,11 +536,30 @@ Exit status: 0 solved, 1 search given up or too little memory,
     </message>
 </context>
 <context>
-    <name>InvalidBallDetails</name>
+    <name>HelpText</name>
     <message>
-        <source>Nicht eingegebene Felder: %1</source>
-        <translation>Cells not entered: %1</translation>
+        <source>Hilfe zu Globulon</source>
+        <translation>Globulon help</translation>
     </message>
+    <message>
+        <source>Ball eingeben: Das Bild zeigt vier der acht Spalten. Beginnen Sie oben links und geben Sie die Farben Reihe für Reihe ein, mit den Tasten 0 bis 7 oder mit einem Klick auf eine Farbe; beides färbt die Zelle unter dem Cursor und geht zur nächsten. Nach der 16. Zelle dreht sich der Ball zur anderen Hälfte.
+Die Ziffer in der Ecke jeder Farbe ist ihre Taste. Ein Klick auf eine Zelle setzt den Cursor dorthin; die Pfeiltasten bewegen ihn, die Rücktaste geht eine Zelle zurück, Entf und &quot;-&quot; leeren eine Zelle. Der Schieber dreht den Ball.
+Strg+V fügt 32 Farbcodes aus der Zwischenablage ein, Strg+C kopiert den Ball. Strg+Z macht jede Änderung rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholt sie.
+Die Zählung unter den Farben zeigt je Farbe ihre Felder in den Polreihen und in den Äquatorreihen; richtig sind je 2. Rot umrandet ist eine Farbe mit zu vielen oder zu wenigen Feldern.
+&quot;Lösung berechnen!&quot; (Strg+Umschalt+Eingabe) sucht eine Lösung, &quot;Kurze Lösung&quot; (Strg+Eingabe) in etwa einer Sekunde eine kürzere.
+Lösung abspielen: Pfeil rechts, Pfeil ab oder Bild ab ein Zug weiter, Pfeil links, Pfeil auf oder Bild auf zurück, Pos1 zum Anfang, Ende zum Schluss. Die roten Pfeile zeigen den nächsten Zug. F2 (&quot;Ball bearbeiten&quot;) führt zurück zum eingegebenen Ball, &quot;Reset&quot; beginnt neu.
+Der Ball und die Lösung bleiben bis zum nächsten Start erhalten.</source>
+        <translation>Entering the ball: the picture shows four of the eight columns. Begin at the top left and enter the colours row by row, with the keys 0 to 7 or with a click on a colour; either paints the cell under the cursor and goes on to the next. After the 16th cell the ball turns to its other half.
+The digit in the corner of each colour is its key. A click on a cell puts the cursor there; the arrow keys move it, Backspace goes one cell back, Delete and &quot;-&quot; empty a cell. The slider turns the ball.
+Ctrl+V pastes 32 colour codes from the clipboard, Ctrl+C copies the ball. Ctrl+Z undoes every change, Ctrl+Shift+Z or Ctrl+Y redoes it.
+The counts below the colours show, for each colour, its cells in the polar rows and in the equatorial rows; 2 of each is right. A colour with too many or too few cells is framed in red.
+&quot;Find solution!&quot; (Ctrl+Shift+Return) searches for a solution, &quot;Short solution&quot; (Ctrl+Return) for a shorter one in about a second.
+Playing the solution back: Right arrow, Down arrow or Page Down one move on, Left arrow, Up arrow or Page Up back, Home to the start, End to the finish. The red arrows show the next move. F2 (&quot;Edit ball&quot;) goes back to the entered ball, &quot;Reset&quot; starts afresh.
+The ball and the solution are kept until the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>InvalidBallDetails</name>
     <message>
         <source>Jede Farbe gehört zweimal in die Polreihen und zweimal in die Äquatorreihen.</source>
         <translation>Each colour belongs twice in the polar rows and twice in the equatorial rows.</translation>
@@ -510,16 +568,24 @@ Exit status: 0 solved, 1 search given up or too little memory,
         <source>%1: %2 in den Polreihen 1 und 4, %3 in den Äquatorreihen 2 und 3</source>
         <translation>%1: %2 in the polar rows 1 and 4, %3 in the equatorial rows 2 and 3</translation>
     </message>
+    <message>
+        <source>Reihe %1 Spalte %2</source>
+        <translation>row %1 column %2</translation>
+    </message>
+    <message>
+        <source>Nicht eingegebene Felder: alle %1</source>
+        <translation>Cells not entered: all %1</translation>
+    </message>
+    <message>
+        <source>Nicht eingegebene Felder: %1 (%2)</source>
+        <translation>Cells not entered: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>
     <message>
         <source>Beenden</source>
         <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Lösung berechnen!</source>
-        <translation>Find solution!</translation>
     </message>
     <message>
         <source>Berechnung läuft...</source>
@@ -580,10 +646,6 @@ Exit status: 0 solved, 1 search given up or too little memory,
     <message>
         <source>Konfiguration einfügen</source>
         <translation>Paste configuration</translation>
-    </message>
-    <message>
-        <source>Kurze Lösung</source>
-        <translation>Short solution</translation>
     </message>
     <message>
         <source>Anhalten</source>
@@ -652,6 +714,42 @@ Exit status: 0 solved, 1 search given up or too little memory,
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden.</source>
         <translation>The file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>&amp;Lösung berechnen!</source>
+        <translation>&amp;Find solution!</translation>
+    </message>
+    <message>
+        <source>&amp;Kurze Lösung</source>
+        <translation>&amp;Short solution</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig	Strg+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen	Strg+Umschalt+Z</source>
+        <translation>&amp;Redo	Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe	F1</source>
+        <translation>&amp;Help	F1</translation>
+    </message>
+    <message>
+        <source>Den eingegebenen Ball ersetzen?</source>
+        <translation>Replace the entered ball?</translation>
+    </message>
+    <message>
+        <source>Oben links beginnen: Taste 0 bis 7 oder ein Klick auf eine Farbe. Hilfe: F1</source>
+        <translation>Begin at the top left: key 0 to 7 or a click on a colour. Help: F1</translation>
+    </message>
+    <message>
+        <source>Ball und Lösung vom letzten Mal. Reset leert den Ball.</source>
+        <translation>Ball and solution from last time. Reset empties the ball.</translation>
+    </message>
+    <message>
+        <source>Der Ball vom letzten Mal. Strg+Z leert ihn.</source>
+        <translation>The ball from last time. Ctrl+Z empties it.</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/ball_3d_player.h"
-#include "ui/entry_cursor.h"
+#include "ui/entry/entry_cursor.h"
 
 #include <QString>
 

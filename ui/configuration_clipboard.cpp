@@ -21,7 +21,8 @@ QString characterAt(const QString& text, std::size_t position)
     const char32_t codePoint = character.toUcs4().value(0);
     if (!QChar::isPrint(codePoint) || QChar::isSpace(codePoint))
         return QStringLiteral("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("„%1“").arg(character);
+    // Quoted as the user's language quotes.
+    return QCoreApplication::translate("ConfigurationClipboard", "„%1“").arg(character);
 }
 
 QString faultText(const ConfigReading& reading, const QString& text)

@@ -19,7 +19,7 @@ QString cellColorName(BallColor code)
 ControlName colorButtonName(BallColor code)
 {
     return {colorName(code),
-            QCoreApplication::translate("ControlName", "Die Zelle unter dem Cursor %1 färben").arg(colorName(code))};
+            QCoreApplication::translate("ControlName", "%1 färben (Taste %2)").arg(colorName(code)).arg(code)};
 }
 
 ControlName stepBackName(bool playback)
@@ -59,11 +59,12 @@ ControlName fixedControlName(int id)
                 QCoreApplication::translate("ControlName", "Den Ball drehen: welche vier Spalten zu sehen sind")};
     case solveButtonId:
         return {QCoreApplication::translate("ControlName", "Lösung berechnen!"),
-                QCoreApplication::translate("ControlName", "Den Ball prüfen und eine Lösung suchen")};
+                QCoreApplication::translate("ControlName", "Den Ball prüfen und eine Lösung suchen "
+                                                           "(Strg+Umschalt+Eingabe, Alt+L)")};
     case shortSolveButtonId:
         return {QCoreApplication::translate("ControlName", "Kurze Lösung"),
-                QCoreApplication::translate("ControlName",
-                                            "Den Ball prüfen und in etwa einer Sekunde eine kurze Lösung suchen")};
+                QCoreApplication::translate("ControlName", "Den Ball prüfen und in etwa einer Sekunde eine kurze "
+                                                           "Lösung suchen (Strg+Eingabe, Alt+K)")};
     case stopSearchButtonId:
         return {QCoreApplication::translate("ControlName", "Anhalten"),
                 QCoreApplication::translate("ControlName", "Die Suche anhalten und die beste Lösung bis jetzt zeigen")};

@@ -2,7 +2,6 @@
 #include "ui/dialog_state.h"
 
 #include "ui/ball_view.h"
-#include "ui/entry_cursor.h"
 #include "ui/flip_mark.h"
 
 #include <QImage>
@@ -33,17 +32,7 @@ MoveArrows arrowsOf(BallOp move)
 
 } // namespace
 
-void DialogState::stepCursor(CursorDirection direction)
-{
-    if (direction != CursorDirection::forward && direction != CursorDirection::backward)
-        return;
-    const EntryPlace moved = movedCursor({cursorRow, cursorColumn, view.viewOffset},
-                                         direction == CursorDirection::forward ? EntryMove::forward : EntryMove::backward);
-    cursorRow = moved.row;
-    cursorColumn = moved.column;
-}
-
-void DialogState::paintPicture(QImage& picture, BallOp nextMove) const
+void DialogState::paintPicture(QImage& picture, const BallView& view, BallOp nextMove) const
 {
     view.paintCells(picture);
     FlipMarkSides mark;

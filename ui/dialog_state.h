@@ -10,25 +10,18 @@ class QImage;
 // other mode.
 enum class DialogMode { entry = 1, playback = 2 };
 
-enum class CursorDirection { forward = 1, backward = 2 };
-
-// The dialog's interaction state: the cell cursor and the mode. The solution played back
-// and its position live in the playback guide.
-class DialogState {
-public:
-    explicit DialogState(BallView& ballView) : view(ballView) {}
-
-    // Walks the 16 visible cells in reading order without wrapping.
-    void stepCursor(CursorDirection direction);
-    // Paints the whole picture for the current state into the off-screen picture; in
-    // playback with the arrows and the flip mark of the next move (none at the end).
-    void paintPicture(QImage& picture, BallOp nextMove = A_NUL) const;
-
-    static int firstArrow(BallOp move);
-    static int secondArrow(BallOp move);
-
-    BallView& view;
+// The dialog's interaction state as the picture shows it: the mode and, in entry, the cell
+// cursor (visible coordinates). The entered ball lives in the dialog's BallEntry, the
+// solution played back and its position in the playback guide.
+struct DialogState {
     int cursorColumn = 0;
     int cursorRow = 0;
     DialogMode mode = DialogMode::entry;
+
+    // Paints the whole picture of the view for this state into the off-screen picture; in
+    // playback with the arrows and the flip mark of the next move (none at the end).
+    void paintPicture(QImage& picture, const BallView& view, BallOp nextMove = A_NUL) const;
+
+    static int firstArrow(BallOp move);
+    static int secondArrow(BallOp move);
 };

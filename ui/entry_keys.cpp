@@ -7,6 +7,9 @@ std::optional<EntryKeyAction> entryKeyAction(int key, Qt::KeyboardModifiers modi
         return std::nullopt;
     if (key >= Qt::Key_0 && key <= Qt::Key_7)
         return EntryKeyAction{key - Qt::Key_0, EntryMove::afterCode};
+    // "-" stands for an empty cell, as in a pasted configuration.
+    if (key == Qt::Key_Minus)
+        return EntryKeyAction{notEntered, EntryMove::afterCode};
     // Shift with an arrow belongs to nobody here; digits may need it on some layouts.
     if (modifiers & Qt::ShiftModifier)
         return std::nullopt;
@@ -16,6 +19,7 @@ std::optional<EntryKeyAction> entryKeyAction(int key, Qt::KeyboardModifiers modi
     case Qt::Key_Up: return EntryKeyAction{std::nullopt, EntryMove::up};
     case Qt::Key_Down: return EntryKeyAction{std::nullopt, EntryMove::down};
     case Qt::Key_Backspace: return EntryKeyAction{std::nullopt, EntryMove::backOneCode};
+    case Qt::Key_Delete: return EntryKeyAction{notEntered, EntryMove::afterCode};
     default: return std::nullopt;
     }
 }

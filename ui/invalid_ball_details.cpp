@@ -10,9 +10,18 @@
 QString invalidBallDetails(const BallCells& cells)
 {
     QStringList lines;
-    const ColorTileCount empty = countNotEntered(cells);
-    if (const int notEnteredCells = empty.polar + empty.equatorial; notEnteredCells > 0)
-        lines << QCoreApplication::translate("InvalidBallDetails", "Nicht eingegebene Felder: %1").arg(notEnteredCells);
+    // Each empty cell by row and column of the ball, counted from 1 as a person counts.
+    QStringList emptyCells;
+    for (int row = 0; row < rowCount; ++row)
+        for (int column = 0; column < columnCount; ++column)
+            if (const BallColor code = cells[static_cast<std::size_t>(cellIndex(row, column))]; code < 0 || code >= colorCount)
+                emptyCells << QCoreApplication::translate("InvalidBallDetails", "Reihe %1 Spalte %2").arg(row + 1).arg(column + 1);
+    if (emptyCells.size() == cellCount)
+        lines << QCoreApplication::translate("InvalidBallDetails", "Nicht eingegebene Felder: alle %1").arg(cellCount);
+    else if (!emptyCells.isEmpty())
+        lines << QCoreApplication::translate("InvalidBallDetails", "Nicht eingegebene Felder: %1 (%2)")
+                     .arg(emptyCells.size())
+                     .arg(emptyCells.join(QStringLiteral(", ")));
 
     const std::vector<BallColor> wrong = wrongColors(cells);
     const ColorTileCounts counts = countColorTiles(cells);

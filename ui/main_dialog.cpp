@@ -3,6 +3,7 @@
 
 #include "platform/color_button.h"
 #include "platform/dialog_units.h"
+#include "platform/message_box.h"
 #include "platform/static_label.h"
 #include "platform/system_menu.h"
 #include "platform/trackbar.h"
@@ -12,6 +13,7 @@
 #include "ui/ball_3d_window.h"
 #include "ui/color_buttons.h"
 #include "ui/control_names.h"
+#include "ui/help_text.h"
 #include "ui/picture_colors.h"
 #include "ui/step_list.h"
 #include "ui/words/step_words.h"
@@ -36,7 +38,12 @@ const QColor busyTextWhite(255, 255, 255);
 
 } // namespace
 
-MainDialog::MainDialog() : Dialog(::dialogTemplate(mainDialogId)), icon(loadIcon(appIconId)), uiState(view) {}
+MainDialog::MainDialog() : MainDialog(BallKeeper::standardFolder()) {}
+
+MainDialog::MainDialog(const QString& keptBallFolder)
+    : Dialog(::dialogTemplate(mainDialogId)), icon(loadIcon(appIconId)), keeper(keptBallFolder)
+{
+}
 
 MainDialog::~MainDialog() = default;
 
@@ -51,6 +58,8 @@ bool MainDialog::OnInitDialog()
         menu->appendItem(copyConfigurationCommandId,
                          QCoreApplication::translate("MainDialog", "Konfiguration &kopieren\tStrg+C"));
         menu->appendItem(copySolutionCommandId, QCoreApplication::translate("MainDialog", "&Lösung kopieren"));
+        menu->appendItem(undoCommandId, QCoreApplication::translate("MainDialog", "&Rückgängig\tStrg+Z"));
+        menu->appendItem(redoCommandId, QCoreApplication::translate("MainDialog", "&Wiederholen\tStrg+Umschalt+Z"));
         menu->appendItem(editBallCommandId, QCoreApplication::translate("MainDialog", "Ball &bearbeiten\tF2"));
         menu->appendItem(ball3dCommandId, QCoreApplication::translate("MainDialog", "3-D-&Ansicht\tF4"));
         menu->appendSeparator();
@@ -60,6 +69,8 @@ bool MainDialog::OnInitDialog()
         menu->appendItem(saveStepsPdfCommandId,
                          QCoreApplication::translate("MainDialog", "Schrittblatt als &PDF speichern…"));
         menu->appendItem(toggleStepListCommandId, stepListToggleText(true));
+        menu->appendSeparator();
+        menu->appendItem(helpCommandId, QCoreApplication::translate("MainDialog", "&Hilfe\tF1"));
         const std::string about = loadString(aboutMenuStringId);
         if (!about.empty()) {
             menu->appendSeparator();
@@ -82,6 +93,7 @@ bool MainDialog::OnInitDialog()
         const BallColor color = colorOfButton(id);
         auto* colorButton = qobject_cast<platform::ColorButton*>(item(id));
         colorButton->setFaceColor(QColor::fromRgb(toQRgb(displayColor(color))));
+        colorButton->setCornerText(QString::number(color)); // the key that paints it too
         connect(colorButton, &QAbstractButton::clicked, this, [this, color] { paintCell(color); });
     }
     qobject_cast<platform::StaticLabel*>(item(busyLabelId))->setColors(busyRed, busyTextWhite);
@@ -124,6 +136,7 @@ bool MainDialog::OnInitDialog()
         child->installEventFilter(this);
     // Start on the first colour, not on "Beenden", so that no key ends the program by accident.
     item(redButtonId)->setFocus(Qt::OtherFocusReason);
+    restoreKeptBall();
     return false;
 }
 
@@ -161,7 +174,7 @@ void MainDialog::nameControls()
 
 void MainDialog::nameArrowButtons()
 {
-    const bool playback = uiState.mode == DialogMode::playback;
+    const bool playback = mode == DialogMode::playback;
     for (const auto& [id, name] : {std::pair{stepBackButtonId, stepBackName(playback)},
                                    std::pair{stepForwardButtonId, stepForwardName(playback)}}) {
         item(id)->setAccessibleName(name.name);
@@ -174,11 +187,11 @@ void MainDialog::describePicture()
 {
     if (!pictureAccess)
         return;
-    if (uiState.mode == DialogMode::playback) {
+    if (mode == DialogMode::playback) {
         pictureAccess->setAccessibleDescription(stepLineText(guide));
     } else {
-        const BallColor code = view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))];
-        pictureAccess->setAccessibleDescription(cursorCellDescription(uiState.cursorRow, uiState.cursorColumn, code));
+        pictureAccess->setAccessibleDescription(
+            cursorCellDescription(entry.cursorRow(), entry.cursorColumn(), entry.cursorColor()));
     }
 }
 
@@ -194,6 +207,9 @@ void MainDialog::onSysCommand(unsigned id)
     case copyConfigurationCommandId: onCopyConfiguration(); return;
     case copySolutionCommandId: onCopySolution(); return;
     case editBallCommandId: onEditBall(); return;
+    case undoCommandId: onUndo(); return;
+    case redoCommandId: onRedo(); return;
+    case helpCommandId: onHelp(); return;
     case ball3dCommandId: openBall3d(); return;
     case copyStepsCommandId: onCopySteps(); return;
     case printStepsCommandId: onPrintSteps(); return;
@@ -207,7 +223,9 @@ void MainDialog::onInitMenu(platform::SystemMenu& menu)
 {
     menu.setItemEnabled(pasteConfigurationCommandId, canEnterCells());
     menu.setItemEnabled(copySolutionCommandId, guide.hasSolution());
-    menu.setItemEnabled(editBallCommandId, uiState.mode == DialogMode::playback && guide.hasSolution());
+    menu.setItemEnabled(undoCommandId, canEnterCells() && history.canUndo());
+    menu.setItemEnabled(redoCommandId, canEnterCells() && history.canRedo());
+    menu.setItemEnabled(editBallCommandId, mode == DialogMode::playback && guide.hasSolution());
     for (unsigned id : {copyStepsCommandId, printStepsCommandId, saveStepsPdfCommandId})
         menu.setItemEnabled(id, guide.hasSolution());
     menu.setItemText(toggleStepListCommandId, stepListToggleText(stepListWanted));
@@ -227,9 +245,18 @@ void MainDialog::onPaint(QPainter& painter)
         pictureBitmap = loadBitmap(ballPictureBitmapId, pictureScale(ratio));
     // The layer has painted the dialog itself already; the picture goes on top.
     describePicture();
-    uiState.paintPicture(pictureBitmap, guide.nextMove());
+    dialogState().paintPicture(pictureBitmap, view, guide.nextMove());
     followBall3d();
     // Between 1 and 2 (1.5, say) the finer picture is scaled down smoothly, keeping the lines even.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != pictureBitmap.devicePixelRatio());
     painter.drawImage(pictureOrigin, pictureBitmap);
+}
+
+void MainDialog::onHelp()
+{
+    platform::MessageBoxRequest request;
+    request.owner = this;
+    request.caption = helpCaption();
+    request.text = helpText();
+    platform::messageBox(request);
 }

@@ -4,12 +4,14 @@
 #include "model/ball_state.h"
 #include "platform/dialog.h"
 #include "solve/playback_guide.h"
+#include "ui/ball_keeper.h"
 #include "ui/ball_view.h"
 #include "ui/busy_text.h"
 #include "ui/cell_map.h"
 #include "ui/dialog_state.h"
 #include "ui/entry_counts_view.h"
-#include "ui/entry_cursor.h"
+#include "ui/entry/ball_entry.h"
+#include "ui/entry/entry_history.h"
 #include "ui/search_jobs.h"
 #include "ui/search_runner.h"
 
@@ -26,8 +28,11 @@ class Ball3dWindow;
 class StepList;
 
 // The main dialog: entry of a ball, the solve command and the playback of its solution.
-// Painting belongs to BallView and DialogState, solving to solveConfiguration and the
-// short solver, which run on a thread of their own while the dialog keeps painting.
+// The entered ball is a BallEntry, the solution shown a PlaybackGuide; the dialog wires them
+// to the controls and paints them through BallView and DialogState. Solving belongs to
+// solveConfiguration and the short solver, which run on a thread of their own while the
+// dialog keeps painting. Every change of the ball or of the step shown is kept in a file
+// (BallKeeper) and comes back at the next start.
 class MainDialog : public platform::Dialog {
     Q_OBJECT
 
@@ -36,6 +41,8 @@ public:
     static constexpr int searchGaveUp = 3;
 
     MainDialog();
+    // Keeping the ball in this folder instead of the standard one.
+    explicit MainDialog(const QString& keptBallFolder);
     ~MainDialog() override;
 
     // Where the picture stands in the client area.
@@ -47,7 +54,11 @@ public:
 
     // What the user sees, for tests.
     const BallView& ballView() const { return view; }
-    const DialogState& dialogState() const { return uiState; }
+    DialogState dialogState() const { return {entry.cursorColumn(), entry.cursorRow(), mode}; }
+    const BallEntry& ballEntry() const { return entry; }
+    const EntryHistory& entryHistory() const { return history; }
+    // The line below the colours that tells where to begin, or what became of the kept ball.
+    QString noticeLine() const;
     const PlaybackGuide& playbackGuide() const { return guide; }
     // The step list beside the template's area, for tests; shown in playback unless hidden.
     const StepList& stepList() const { return *steps; }
@@ -76,21 +87,32 @@ private:
 
     // Entry (main_dialog_entry.cpp).
     void onViewSlider(int code, int position);
+    // A colour into the cell under the cursor, then on to the next cell, as a digit key does.
     void paintCell(BallColor color);
+    void clearCell();
+    // Every change of the entered ball goes through here: undo keeps the ball before it, the
+    // file the ball after it.
+    void changeEntry(const BallEntry& changed);
+    void onUndo();
+    void onRedo();
+    // Shows the entry: the picture, the slider, the counts and the notice line.
+    void showEntry();
+    // Writes what the window shows to the kept file.
+    void keepBall();
+    void restoreKeptBall();
+    void onHelp();
     void onReset();
     void onTestBall();
     void lockControls(bool locked);
     void onPictureClick(QPoint point);
     // Entry mode with its controls free: no search runs.
     bool canEnterCells() const;
-    // Back to entry mode with these cells, the view and the cursor at their start.
-    void startEntry(const BallCells& cells);
+    // Back to entry mode with this entry.
+    void startEntry(const BallEntry& next);
     void onEditBall();
     // True when nothing would be lost, or the user says "Ja" to losing the ball.
     bool mayLoseBall(const QString& caption, const QString& question);
     void moveCursor(EntryPlace place);
-    // Repaints after the cells changed in entry mode, the counts included.
-    void showEnteredCells();
     void onStepForward();
     void onStepBack();
 
@@ -106,6 +128,8 @@ private:
     void onShortSolve();
     bool enteredBallIsValid();
     void startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job job);
+    // Playback of a solution of the entered ball from this view.
+    void showSolution(SolutionPlayback result, int startView);
     void showBusyText();
     // Shows where the guide stands: position, view, slider, step line, step list.
     void showPlaybackStep();
@@ -131,8 +155,15 @@ private:
     void describePicture();
 
     QIcon icon;
+    DialogMode mode = DialogMode::entry;
+    // The ball as entered, also while its solution is played back.
+    BallEntry entry;
+    EntryHistory history;
+    BallKeeper keeper;
+    // What became of the kept ball, until the next change.
+    QString notice;
+    // What the picture shows: the entry, or the current step of the playback.
     BallView view;
-    DialogState uiState;
     // The solution played back and where it stands; without a solution in entry.
     PlaybackGuide guide;
     QImage pictureBitmap;

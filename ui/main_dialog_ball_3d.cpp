@@ -47,7 +47,7 @@ void MainDialog::openBall3d()
 void MainDialog::followBall3d()
 {
     if (ball3dWindow)
-        ball3dWindow->follow(shownOf(uiState, view, guide), shownDescription(uiState, view, guide));
+        ball3dWindow->follow(shownOf(dialogState(), view, guide), shownDescription(dialogState(), view, guide));
 }
 
 // Turns the flat view where it does not show the cell.

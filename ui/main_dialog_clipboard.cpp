@@ -10,7 +10,8 @@
 #include <QGuiApplication>
 
 // Replaces the cells with the clipboard's configuration; text that is none gets a message
-// and changes nothing. The cursor and the view stay where they are.
+// and changes nothing, and an entered ball is replaced only when the user says so. The
+// cursor and the view stay where they are; undo brings the earlier ball back.
 void MainDialog::onPasteConfiguration()
 {
     if (!canEnterCells())
@@ -21,8 +22,19 @@ void MainDialog::onPasteConfiguration()
                              platform::MessageIcon::warning);
         return;
     }
-    view.cells = *pasted.cells;
-    showEnteredCells();
+    if (!entry.isEmpty()) {
+        platform::MessageBoxRequest request;
+        request.owner = this;
+        request.text = QCoreApplication::translate("MainDialog", "Den eingegebenen Ball ersetzen?");
+        request.caption = QCoreApplication::translate("MainDialog", "Konfiguration einfügen");
+        request.icon = platform::MessageIcon::question;
+        request.buttons = platform::MessageButtons::yesNo;
+        if (platform::messageBox(request) != platform::IDYES)
+            return;
+    }
+    BallEntry changed = entry;
+    changed.replaceCells(*pasted.cells);
+    changeEntry(changed);
 }
 
 void MainDialog::onCopyConfiguration() { QGuiApplication::clipboard()->setText(copiedConfiguration(enteredCells())); }
@@ -35,5 +47,5 @@ void MainDialog::onCopySolution()
 
 const BallCells& MainDialog::enteredCells() const
 {
-    return guide.hasSolution() ? guide.playback().stepStates.front().cells : view.cells;
+    return entry.cells();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Entry mode of the main dialog: cursor, colour buttons, view slider, Reset.
+// Entry mode of the main dialog: cursor, colour buttons, view slider, undo, Reset, and the
+// file that keeps the ball.
 #include "ui/main_dialog.h"
 
 #include "model/configuration_check.h"
@@ -14,9 +15,8 @@
 
 namespace {
 
-constexpr int firstViewOffset = 0;
-constexpr int lastViewOffset = 8;
-constexpr int startViewOffset = 4;
+constexpr int firstViewOffset = BallEntry::firstView;
+constexpr int lastViewOffset = BallEntry::lastView;
 
 // The input controls that the solve command locks, in the order they are switched.
 constexpr int lockedGroup[] = {
@@ -31,7 +31,7 @@ void MainDialog::onViewSlider(int code, int position)
 {
     if (code == platform::TB_ENDTRACK)
         return;
-    int& offset = view.viewOffset;
+    int offset = view.viewOffset;
     switch (code) {
     case platform::TB_LINEUP:
     case platform::TB_PAGEUP: offset = std::max(firstViewOffset, offset - 1); break;
@@ -41,24 +41,124 @@ void MainDialog::onViewSlider(int code, int position)
     case platform::TB_BOTTOM: offset = lastViewOffset; break;
     default: offset = position; break;
     }
-    if (uiState.mode == DialogMode::playback) {
+    if (mode == DialogMode::playback) {
         guide.turnView(offset);
         showPlaybackStep();
         return;
     }
-    repaintNow();
+    // The slider stands there already, or moves there after this notification.
+    entry.turnView(offset);
+    view.viewOffset = entry.view();
+    showEntry();
 }
 
 void MainDialog::paintCell(BallColor color)
 {
-    view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))] = color;
-    showEnteredCells();
+    if (!canEnterCells())
+        return;
+    BallEntry changed = entry;
+    changed.paint(color);
+    changeEntry(changed);
 }
 
-void MainDialog::showEnteredCells()
+void MainDialog::clearCell()
 {
-    countsView->showCounts(view.cells);
+    if (!canEnterCells())
+        return;
+    BallEntry changed = entry;
+    changed.clear();
+    changeEntry(changed);
+}
+
+void MainDialog::changeEntry(const BallEntry& changed)
+{
+    history.record(entry, changed);
+    const bool cellsChanged = changed.cells() != entry.cells();
+    entry = changed;
+    if (cellsChanged)
+        keepBall();
+    showEntry();
+}
+
+void MainDialog::onUndo()
+{
+    if (!canEnterCells())
+        return;
+    if (const std::optional<BallEntry> earlier = history.undo(entry)) {
+        entry = *earlier;
+        keepBall();
+        showEntry();
+    }
+}
+
+void MainDialog::onRedo()
+{
+    if (!canEnterCells())
+        return;
+    if (const std::optional<BallEntry> later = history.redo(entry)) {
+        entry = *later;
+        keepBall();
+        showEntry();
+    }
+}
+
+// The picture follows the entry; the slider where the entry turned the view.
+void MainDialog::showEntry()
+{
+    view.cells = entry.cells();
+    if (view.viewOffset != entry.view()) {
+        view.viewOffset = entry.view();
+        trackbar(viewSliderId)->setPosition(entry.view(), true);
+    }
+    countsView->showCounts(entry.cells());
+    countsView->showMessage(noticeLine());
     repaintNow();
+}
+
+QString MainDialog::noticeLine() const
+{
+    if (!notice.isEmpty())
+        return notice;
+    if (mode == DialogMode::entry && entry.isEmpty())
+        return QCoreApplication::translate("MainDialog", "Oben links beginnen: Taste 0 bis 7 oder ein Klick auf "
+                                                         "eine Farbe. Hilfe: F1");
+    return {};
+}
+
+void MainDialog::keepBall()
+{
+    KeptBall kept{entry, std::nullopt};
+    if (mode == DialogMode::playback && guide.hasSolution())
+        kept.solution = KeptSolution{guide.solutionText(), guide.currentStep(), guide.startView()};
+    keeper.keep(kept);
+    // What was said about the kept ball holds until the first change; a failed write says so once.
+    notice = keeper.takeNotice();
+}
+
+// At start: the ball of the last run, and its solution at the step it stood, if one was shown.
+void MainDialog::restoreKeptBall()
+{
+    BallKeeper::Start start = keeper.start();
+    notice = start.notice;
+    if (!start.ball || (start.ball->entry.isEmpty() && !start.ball->solution)) {
+        showEntry();
+        return;
+    }
+    const KeptBall& kept = *start.ball;
+    // Undo goes back to the empty ball.
+    history.record(BallEntry(), kept.entry);
+    entry = kept.entry;
+    if (kept.solution) {
+        showSolution(keptPlayback(kept), kept.solution->startView);
+        guide.goToStep(kept.solution->step);
+        showPlaybackStep();
+        notice = QCoreApplication::translate("MainDialog", "Ball und Lösung vom letzten Mal. Reset leert den Ball.");
+        showStepLine();
+        item(stepForwardButtonId)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    notice = QCoreApplication::translate("MainDialog", "Der Ball vom letzten Mal. Strg+Z leert ihn.");
+    showEntry();
 }
 
 // A click on one of the 16 cells puts the cursor there; anywhere else it changes nothing.
@@ -80,21 +180,16 @@ void MainDialog::mousePressEvent(QMouseEvent* event)
 // Puts the cursor and the view where the place says; the slider follows the view.
 void MainDialog::moveCursor(EntryPlace place)
 {
-    uiState.cursorRow = place.row;
-    uiState.cursorColumn = place.column;
-    if (view.viewOffset != place.viewOffset) {
-        view.viewOffset = place.viewOffset;
-        trackbar(viewSliderId)->setPosition(place.viewOffset, true);
-    }
-    repaintNow();
+    entry.moveTo(place);
+    showEntry();
 }
 
 void MainDialog::onStepForward()
 {
-    if (uiState.mode == DialogMode::entry) {
-        uiState.stepCursor(CursorDirection::forward);
-        repaintNow();
-    } else if (uiState.mode == DialogMode::playback) {
+    if (mode == DialogMode::entry) {
+        entry.move(EntryMove::forward);
+        showEntry();
+    } else if (mode == DialogMode::playback) {
         guide.stepForward();
         showPlaybackStep();
     }
@@ -102,10 +197,10 @@ void MainDialog::onStepForward()
 
 void MainDialog::onStepBack()
 {
-    if (uiState.mode == DialogMode::entry) {
-        uiState.stepCursor(CursorDirection::backward);
-        repaintNow();
-    } else if (uiState.mode == DialogMode::playback) {
+    if (mode == DialogMode::entry) {
+        entry.move(EntryMove::backward);
+        showEntry();
+    } else if (mode == DialogMode::playback) {
         guide.stepBack();
         showPlaybackStep();
     }
@@ -113,8 +208,7 @@ void MainDialog::onStepBack()
 
 bool MainDialog::mayLoseBall(const QString& caption, const QString& question)
 {
-    const ColorTileCount empty = countNotEntered(view.cells);
-    if (empty.polar + empty.equatorial == cellCount && !guide.hasSolution())
+    if (entry.isEmpty() && !guide.hasSolution())
         return true;
     platform::MessageBoxRequest request;
     request.owner = this;
@@ -125,34 +219,32 @@ bool MainDialog::mayLoseBall(const QString& caption, const QString& question)
     return platform::messageBox(request) == platform::IDYES;
 }
 
+// Back to an empty ball; undo brings the ball back into entry.
 void MainDialog::onReset()
 {
     if (!mayLoseBall(QCoreApplication::translate("MainDialog", "Neu beginnen"),
                      QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Neu beginnen?")))
         return;
-    BallCells empty;
-    empty.fill(notEntered);
-    startEntry(empty);
+    history.record(entry, BallEntry());
+    startEntry(BallEntry());
 }
 
 // "Ball bearbeiten": back from playback to the ball as entered, so that one wrong tile
-// costs one correction.
+// costs one correction; undo goes on from the changes made before the solve.
 void MainDialog::onEditBall()
 {
-    if (uiState.mode != DialogMode::playback || !guide.hasSolution())
+    if (mode != DialogMode::playback || !guide.hasSolution())
         return;
-    const BallCells entered = guide.playback().stepStates.front().cells;
+    const BallEntry entered(guide.playback().stepStates.front().cells);
+    history.record(entry, entered);
     startEntry(entered);
 }
 
-void MainDialog::startEntry(const BallCells& cells)
+void MainDialog::startEntry(const BallEntry& next)
 {
     guide = PlaybackGuide();
-    view.cells = cells;
-    view.viewOffset = startViewOffset;
-    uiState.cursorColumn = 0;
-    uiState.cursorRow = 0;
-    uiState.mode = DialogMode::entry;
+    entry = next;
+    mode = DialogMode::entry;
     lockControls(false);
     showItem(resetButtonId, false);
     showItem(shortSolveButtonId, true);
@@ -160,22 +252,27 @@ void MainDialog::startEntry(const BallCells& cells)
     placeStepList();
     nameArrowButtons();
     enableItem(viewSliderId, true);
-    trackbar(viewSliderId)->setPosition(startViewOffset, true);
-    showEnteredCells();
+    view.viewOffset = entry.view();
+    trackbar(viewSliderId)->setPosition(entry.view(), true);
+    keepBall();
+    showEntry();
 }
 
-bool MainDialog::canEnterCells() const { return uiState.mode == DialogMode::entry && item(redButtonId)->isEnabled(); }
+bool MainDialog::canEnterCells() const { return mode == DialogMode::entry && item(redButtonId)->isEnabled(); }
 
 void MainDialog::onTestBall()
 {
+    if (!canEnterCells())
+        return;
     BallState ball;
     ball.setSolved();
     ball.turnRowLeft(1);
     ball.turnRowLeft(1);
     ball.flipHalf(2);
     ball.flipHalf(3);
-    view.cells = ball.cells;
-    showEnteredCells();
+    BallEntry changed = entry;
+    changed.replaceCells(ball.cells);
+    changeEntry(changed);
 }
 
 void MainDialog::lockControls(bool locked)
@@ -183,5 +280,5 @@ void MainDialog::lockControls(bool locked)
     for (int id : lockedGroup)
         enableItem(id, !locked);
     // The counts belong to entry with free controls; their place serves others meanwhile.
-    countsView->setVisible(!locked && uiState.mode == DialogMode::entry);
+    countsView->setVisible(!locked && mode == DialogMode::entry);
 }

@@ -50,6 +50,32 @@ void MainDialog::keyPressEvent(QKeyEvent* event)
 
 bool MainDialog::onKey(const QKeyEvent& key)
 {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (enter && modifiers == Qt::ControlModifier) {
+        if (canEnterCells())
+            onShortSolve();
+        return true;
+    }
+    if (enter && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (canEnterCells())
+            onSolve();
+        return true;
+    }
+    if (key.key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
+        onHelp();
+        return true;
+    }
+    // Ctrl+Y beside Ctrl+Shift+Z: both are usual for redo.
+    if (key.matches(QKeySequence::Redo) || (key.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        || (key.key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
+        onRedo();
+        return true;
+    }
+    if (key.matches(QKeySequence::Undo)) {
+        onUndo();
+        return true;
+    }
     if (key.matches(QKeySequence::Paste)) {
         onPasteConfiguration();
         return true;
@@ -66,11 +92,11 @@ bool MainDialog::onKey(const QKeyEvent& key)
         openBall3d();
         return true;
     }
-    if (key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier && uiState.mode == DialogMode::playback) {
+    if (key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier && mode == DialogMode::playback) {
         onEditBall();
         return true;
     }
-    switch (uiState.mode) {
+    switch (mode) {
     case DialogMode::entry: return onEntryKey(key);
     case DialogMode::playback: return onPlaybackKey(key);
     }
@@ -86,23 +112,30 @@ bool MainDialog::onEntryKey(const QKeyEvent& key)
     if (!canEnterCells())
         return true;
     if (action->paint) {
-        view.cells[cellIndex(uiState.cursorRow, view.modelColumn(uiState.cursorColumn))] = *action->paint;
-        countsView->showCounts(view.cells);
+        // A colour, or an empty cell; either goes on to the next cell.
+        if (*action->paint == notEntered)
+            clearCell();
+        else
+            paintCell(*action->paint);
+        return true;
     }
-    moveCursor(movedCursor({uiState.cursorRow, uiState.cursorColumn, view.viewOffset}, action->move));
+    moveCursor(movedCursor(entry.place(), action->move));
     return true;
 }
 
-// Right and Page Down step forward, Left and Page Up back, Home and End go to the first and
-// the last step: the same as the arrow buttons, wherever the focus is.
+// Right, Down and Page Down step forward, Left, Up and Page Up back (Up and Down as in the
+// step list), Home and End go to the first and the last step: the same as the arrow
+// buttons, wherever the focus is.
 bool MainDialog::onPlaybackKey(const QKeyEvent& key)
 {
     if (key.modifiers() & ~Qt::KeypadModifier)
         return false;
     switch (key.key()) {
     case Qt::Key_Right:
+    case Qt::Key_Down:
     case Qt::Key_PageDown: onStepForward(); return true;
     case Qt::Key_Left:
+    case Qt::Key_Up:
     case Qt::Key_PageUp: onStepBack(); return true;
     case Qt::Key_Home: goToStep(0); return true;
     case Qt::Key_End: goToStep(guide.stepCount()); return true;

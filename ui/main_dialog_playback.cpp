@@ -27,7 +27,7 @@ constexpr double smallestStepLinePoints = 6;
 
 bool MainDialog::enteredBallIsValid()
 {
-    if (checkConfiguration(view.cells))
+    if (checkConfiguration(entry.cells()))
         return true;
     platform::MessageBoxRequest request;
     request.owner = this;
@@ -35,7 +35,7 @@ bool MainDialog::enteredBallIsValid()
                                                "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!");
     request.caption = QCoreApplication::translate("MainDialog", "Nicht möglich");
     request.icon = platform::MessageIcon::warning;
-    request.details = invalidBallDetails(view.cells);
+    request.details = invalidBallDetails(entry.cells());
     platform::messageBox(request);
     return false;
 }
@@ -44,7 +44,7 @@ void MainDialog::onSolve()
 {
     if (!enteredBallIsValid())
         return;
-    startSearch(SearchKind::solve, [cells = view.cells](std::stop_token) { return runSolveSearch(cells); });
+    startSearch(SearchKind::solve, [cells = entry.cells()](std::stop_token) { return runSolveSearch(cells); });
 }
 
 void MainDialog::onShortSolve()
@@ -52,7 +52,7 @@ void MainDialog::onShortSolve()
     if (!enteredBallIsValid())
         return;
     startSearch(SearchKind::shortSolve,
-                [cells = view.cells, tables = shortTables, percent = tablePercent](std::stop_token token) {
+                [cells = entry.cells(), tables = shortTables, percent = tablePercent](std::stop_token token) {
                     return runShortSearch(cells, tables, *percent, token);
                 });
 }
@@ -117,18 +117,24 @@ void MainDialog::finishSearch(SolutionPlayback result)
         return;
     }
 
-    uiState.mode = DialogMode::playback;
+    // The playback starts from the view the user had: step 0 and Home come back to it.
+    showSolution(std::move(result), view.viewOffset);
+    showPlaybackStep();
+    // Enter and Space step on from here; the focus shows, as after the tab key.
+    item(stepForwardButtonId)->setFocus(Qt::TabFocusReason);
+}
+
+void MainDialog::showSolution(SolutionPlayback result, int startView)
+{
+    mode = DialogMode::playback;
+    lockControls(true);
     for (int id : {stepBackButtonId, stepForwardButtonId, viewSliderId, quitButtonId})
         enableItem(id, true);
     showItem(shortSolveButtonId, false);
     showItem(resetButtonId, true);
-    // The playback starts from the view the user had: step 0 and Home come back to it.
-    guide = PlaybackGuide(std::move(result), view.viewOffset);
+    guide = PlaybackGuide(std::move(result), startView);
     nameArrowButtons();
     placeStepList();
-    showPlaybackStep();
-    // Enter and Space step on from here; the focus shows, as after the tab key.
-    item(stepForwardButtonId)->setFocus(Qt::TabFocusReason);
 }
 
 // Shows the guide's current step: its position, its view (the slider follows and is locked
@@ -136,6 +142,7 @@ void MainDialog::finishSearch(SolutionPlayback result)
 // not through a slider notification.
 void MainDialog::showPlaybackStep()
 {
+    keepBall();
     view.cells = guide.cells();
     if (view.viewOffset != guide.view() || guide.viewLocked()) {
         view.viewOffset = guide.view();
@@ -159,7 +166,8 @@ void MainDialog::goToStep(int step)
 void MainDialog::showStepLine()
 {
     auto* line = qobject_cast<platform::StaticLabel*>(item(stepLineId));
-    const QString text = stepLineText(guide);
+    const QString said = noticeLine();
+    const QString text = said.isEmpty() ? stepLineText(guide) : said + QLatin1Char('\n') + stepLineText(guide);
     QFont font = this->font();
     const QRect room = line->contentsRect();
     while (font.pointSizeF() > smallestStepLinePoints
@@ -168,5 +176,5 @@ void MainDialog::showStepLine()
         font.setPointSizeF(font.pointSizeF() - 0.25);
     line->setFont(font);
     line->setText(text);
-    showItem(stepLineId, uiState.mode == DialogMode::playback);
+    showItem(stepLineId, mode == DialogMode::playback);
 }

@@ -35,7 +35,7 @@ void MainDialog::placeStepList()
     if (!steps)
         return;
     const platform::DialogTemplate& base = ::dialogTemplate(mainDialogId);
-    const bool shown = stepListWanted && uiState.mode == DialogMode::playback;
+    const bool shown = stepListWanted && mode == DialogMode::playback;
     const int baseWidth = platform::dialogUnitsToPixelsX(base.width);
     const int height = platform::dialogUnitsToPixelsY(base.height);
     if (shown) {

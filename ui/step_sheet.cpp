@@ -101,9 +101,8 @@ QImage playbackPicture(const BallCells& cells, int viewOffset, BallOp nextMove)
     BallView view;
     view.cells = cells;
     view.viewOffset = viewOffset;
-    DialogState state(view);
-    state.mode = DialogMode::playback;
-    state.paintPicture(picture, nextMove);
+    const DialogState state{0, 0, DialogMode::playback};
+    state.paintPicture(picture, view, nextMove);
     return picture;
 }
 

@@ -3,6 +3,7 @@
 // through xdotool, screenshots through ImageMagick's import, checked at the pixels of
 // the cell seeds and arrows.
 #include "model/ball_state.h"
+#include "model/configuration_text.h"
 #include "model/notation.h"
 #include "shortsolver/short_solver.h"
 #include "platform/dialog_units.h"
@@ -124,6 +125,7 @@ public:
         environment_.insert("LANG", "C.UTF-8");
         // What the program keeps (the step list's choice) stays with this screen.
         environment_.insert("XDG_CONFIG_HOME", settings_.path());
+        environment_.insert("XDG_STATE_HOME", settings_.path() + QStringLiteral("/state"));
         if (scale != 1)
             environment_.insert("QT_SCALE_FACTOR", QString::number(scale));
     }
@@ -358,10 +360,9 @@ TEST_P(WindowEndToEndAtScale, EnterSolveStepThroughResetAndQuit)
     empty.fill(notEntered);
     ASSERT_EQ(waitFor(window, {empty, 4, QPoint(0, 0)}), "");
 
-    // The half in view (offset 4) cell by cell, then the slider four page steps to the
-    // left (offset 0), the cursor back to the start, and the other half.
-    const QPoint forward = centreOf(stepForwardButtonId);
-    const QPoint back = centreOf(stepBackButtonId);
+    // 32 clicks on the colour buttons: each paints the cell under the cursor and moves on,
+    // and after the 16th the view turns to the other half (offset 0). Then the slider four
+    // page steps to the left, where the view stays at 0.
     BallCells entered = empty;
     for (int offset : {4, 0}) {
         std::vector<QPoint> clicks;
@@ -371,23 +372,22 @@ TEST_P(WindowEndToEndAtScale, EnterSolveStepThroughResetAndQuit)
             for (int column = 0; column < visibleColumnCount; ++column) {
                 const int index = cellIndex(row, view.modelColumn(column));
                 clicks.push_back(colorButtonFor(cells[index]));
-                clicks.push_back(forward);
                 entered[index] = cells[index];
             }
-        ASSERT_TRUE(window.click(clicks));
+        ASSERT_TRUE(window.click(std::vector<QPoint>(clicks.begin(), clicks.end() - 1)));
+        BallCells allButLast = entered;
+        allButLast[cellIndex(3, view.modelColumn(3))] = notEntered;
         QImage shot;
-        ASSERT_EQ(waitFor(window, {entered, offset, QPoint(3, 3)}, &shot), "") << "entering at view " << offset;
-        if (offset == 4) {
-            if (scale == 1)
-                saveShot(shot, "entry.png");
-            const QRect slider = rectOf(viewSliderId);
-            const QPoint leftEnd(slider.left() + 6, slider.center().y());
-            ASSERT_TRUE(window.click({leftEnd, leftEnd, leftEnd, leftEnd}));
-            ASSERT_EQ(waitFor(window, {entered, 0, QPoint(3, 3)}), "") << "turning the view with the slider";
-            ASSERT_TRUE(window.click(std::vector<QPoint>(15, back)));
-            ASSERT_EQ(waitFor(window, {entered, 0, QPoint(0, 0)}), "") << "cursor back";
-        }
+        ASSERT_EQ(waitFor(window, {allButLast, offset, QPoint(3, 3)}, &shot), "") << "entering at view " << offset;
+        if (offset == 4 && scale == 1)
+            saveShot(shot, "entry.png");
+        ASSERT_TRUE(window.click({clicks.back()}));
+        ASSERT_EQ(waitFor(window, {entered, offset == 4 ? 0 : 4, QPoint(0, 0)}), "") << "the view turns after view " << offset;
     }
+    const QRect slider = rectOf(viewSliderId);
+    const QPoint leftEnd(slider.left() + 6, slider.center().y());
+    ASSERT_TRUE(window.click({leftEnd, leftEnd, leftEnd, leftEnd}));
+    ASSERT_EQ(waitFor(window, {entered, 0, QPoint(0, 0)}), "") << "turning the view with the slider";
     ASSERT_EQ(entered, cells);
 
     // The same solve as the window's, for the expected pictures.
@@ -572,6 +572,46 @@ private:
     QProcess tool_;
     bool ready_ = false;
 };
+
+// A ball entered by 32 colour clicks survives a kill: the program started again shows it,
+// and a paste over it asks first ("Nein" preselected keeps it).
+TEST_F(StartedWindow, ABallEnteredByClicksSurvivesAKill)
+{
+    std::vector<QPoint> clicks;
+    for (int offset : {4, 0}) {
+        BallView view;
+        view.viewOffset = offset;
+        for (int row = 0; row < rowCount; ++row)
+            for (int column = 0; column < visibleColumnCount; ++column)
+                clicks.push_back(colorButtonFor(cells[cellIndex(row, view.modelColumn(column))]));
+    }
+    ASSERT_EQ(clicks.size(), 32u);
+    ASSERT_TRUE(window->click(clicks));
+    ASSERT_EQ(waitFor(*window, {cells, 4, QPoint(0, 0)}), "") << "after 32 clicks";
+
+    program.kill(); // SIGKILL: nothing of the program runs after it
+    ASSERT_TRUE(program.waitForFinished(waitMs));
+    ASSERT_EQ(program.exitStatus(), QProcess::CrashExit);
+    window.reset();
+
+    program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
+    ASSERT_TRUE(program.waitForStarted(waitMs));
+    window.emplace(screen.environment(), "Globulon");
+    ASSERT_TRUE(window->found()) << "no window after the restart";
+    ASSERT_EQ(waitFor(*window, {cells, 4, QPoint(0, 0)}), "") << "the ball is not back";
+
+    BallCells other = cells;
+    std::swap(other[0], other[1]);
+    ClipboardText pasted(screen.environment(), QString::fromStdString(configurationText(other)));
+    ASSERT_TRUE(pasted.ready());
+    ASSERT_TRUE(window->key("ctrl+v"));
+    Window question(screen.environment(), "Konfiguration einfügen");
+    ASSERT_TRUE(question.found()) << "a paste over the ball did not ask";
+    ASSERT_TRUE(question.key("Return"));
+    ASSERT_EQ(waitFor(*window, {cells, 4, QPoint(0, 0)}), "") << "Nein did not keep the ball";
+
+    endWithJa();
+}
 
 // A text that is no configuration gets a box and changes nothing; a configuration pasted
 // with Ctrl+V solves to the same steps as solveConfiguration gives for it.

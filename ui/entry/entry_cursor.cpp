@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/entry_cursor.h"
+#include "ui/entry/entry_cursor.h"
 
 namespace {
 
