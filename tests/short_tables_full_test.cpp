@@ -17,4 +17,15 @@ TEST(ShortTablesCheckTest, EndGameIsExactEntryByEntry)
     EXPECT_EQ(faults.count, 0) << faults.first;
 }
 
+// And the search's bound at every class.
+TEST(ShortTablesCheckTest, BoundNeverPassesTheEndGameDistanceAnywhere)
+{
+    PairingCache pairing(tables().pairingDistances);
+    Faults faults;
+    for (std::uint64_t entry : tables().endGame.slots())
+        if (entry != 0)
+            checkBoundAtEntry(entry, pairing, faults);
+    EXPECT_EQ(faults.count, 0) << faults.first;
+}
+
 } // namespace

@@ -120,6 +120,18 @@ TEST(ShortTablesCheckTest, EndGameIsExactOnASample)
     EXPECT_EQ(faults.count, 0) << faults.first;
 }
 
+// The search's bound, where the end game knows the exact distance: every 13th slot.
+TEST(ShortTablesCheckTest, BoundNeverPassesTheEndGameDistance)
+{
+    const std::vector<std::uint64_t>& slots = tables().endGame.slots();
+    PairingCache pairing(tables().pairingDistances);
+    Faults faults;
+    for (std::size_t slot = 0; slot < slots.size(); slot += 13)
+        if (slots[slot] != 0)
+            checkBoundAtEntry(slots[slot], pairing, faults);
+    EXPECT_EQ(faults.count, 0) << faults.first;
+}
+
 double processorSeconds()
 {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
@@ -177,6 +189,36 @@ TEST(ShortTablesTest, AStoppedBuildStoresNothing)
                  Stopped);
     EXPECT_LE(last, 41);
     EXPECT_TRUE(!fs::exists(folder) || fs::is_empty(folder));
+    fs::remove_all(folder);
+}
+
+// A file whose own checksum is right but whose tables are not the pinned ones (here: the
+// end game emptied, which would make every proof a false one) is not read: the tables are
+// built instead. The same file unchanged is read.
+TEST(ShortTablesTest, AForgedFileIsNotTrusted)
+{
+    const fs::path folder = fs::temp_directory_path() / ("globulon-forged-tables-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    const std::string good = tables().payload();
+    std::string forged = good;
+    std::fill(forged.begin() + static_cast<std::ptrdiff_t>(pairingCount + matchingCount), forged.end(), '\0');
+    for (const std::string* payload : {&good, static_cast<const std::string*>(&forged)}) {
+        SCOPED_TRACE(payload == &good ? "good" : "forged");
+        fs::remove_all(folder);
+        // Written as the cache writes any payload, with its checksum in the header.
+        loadCachedPayload(folder, shortTablesFileName, shortTablesFormatVersion, payload->size(),
+                          [payload] { return *payload; });
+        bool built = false;
+        try {
+            const LoadedTables loaded = loadShortTables(folder, [&built](int) {
+                built = true;
+                throw Stopped();
+            });
+            EXPECT_EQ(loaded.source, TableSource::cache);
+        } catch (const Stopped&) {
+        }
+        EXPECT_EQ(built, payload == &forged);
+    }
     fs::remove_all(folder);
 }
 

@@ -5,6 +5,8 @@
 // test and the one that checks every entry.
 #include "model/notation.h"
 #include "shortsolver/end_game_table.h"
+#include "shortsolver/pairing_cache.h"
+#include "shortsolver/search_children.h"
 #include "shortsolver/short_tables.h"
 
 #include <bit>
@@ -72,3 +74,17 @@ inline void checkEndGameEntry(std::uint64_t entry, bool allTurns, Faults& faults
         faults.add("class " + std::to_string(key) + " at " + std::to_string(d) + ": no move leads nearer");
 }
 
+
+// The proof search's bound at a stored class, from the pairing distances as the search
+// reads them: never above the exact distance, or it cuts off shortest answers.
+inline void checkBoundAtEntry(std::uint64_t entry, PairingCache& pairing, Faults& faults)
+{
+    const std::uint64_t key = (entry >> 4) - 1;
+    const int d = static_cast<int>(entry & 15);
+    SearchChild child{positionOfClass(key), A_NUL, 0, -1, {}};
+    estimateChildren(pairing, &child, 1, {}, true, -1);
+    if (child.estimate.both > d)
+        faults.add("class " + std::to_string(key) + " at " + std::to_string(d) + ": bound "
+                   + std::to_string(child.estimate.both) + " (polar " + std::to_string(child.estimate.polar)
+                   + ", equatorial " + std::to_string(child.estimate.equatorial) + ")");
+}
