@@ -112,7 +112,7 @@ TEST(BallEntryTest, PaintClearAndMoveByTheCursor)
     }
 }
 
-// Each change through the history, as the window makes it.
+// Each change through the history, as the window makes it, in entry.
 struct Editing {
     BallEntry entry;
     EntryHistory history;
@@ -122,8 +122,18 @@ struct Editing {
     {
         BallEntry changed = entry;
         what(changed);
-        history.record(entry, changed);
+        history.record({entry, std::nullopt}, {changed, std::nullopt});
         entry = changed;
+    }
+    std::optional<BallEntry> undo()
+    {
+        const std::optional<KeptBall> back = history.undo({entry, std::nullopt});
+        return back ? std::optional(back->entry) : std::nullopt;
+    }
+    std::optional<BallEntry> redo()
+    {
+        const std::optional<KeptBall> forward = history.redo({entry, std::nullopt});
+        return forward ? std::optional(forward->entry) : std::nullopt;
     }
 };
 
@@ -143,16 +153,16 @@ TEST(EntryHistoryTest, UndoAndRedoReturnExactlyEachEarlierBall)
     seen.push_back(editing.entry);
 
     for (auto earlier = seen.rbegin() + 1; earlier != seen.rend(); ++earlier) {
-        const std::optional<BallEntry> back = editing.history.undo(editing.entry);
+        const std::optional<BallEntry> back = editing.undo();
         ASSERT_TRUE(back);
         editing.entry = *back;
         EXPECT_EQ(editing.entry, *earlier); // the cursor back on the cell that changed, too
     }
     EXPECT_FALSE(editing.history.canUndo());
-    EXPECT_FALSE(editing.history.undo(editing.entry));
+    EXPECT_FALSE(editing.undo());
 
     for (auto later = seen.begin() + 1; later != seen.end(); ++later) {
-        const std::optional<BallEntry> forward = editing.history.redo(editing.entry);
+        const std::optional<BallEntry> forward = editing.redo();
         ASSERT_TRUE(forward);
         editing.entry = *forward;
         EXPECT_EQ(editing.entry, *later);
@@ -165,7 +175,7 @@ TEST(EntryHistoryTest, ANewChangeEndsRedoAndMovesAloneAreNoChange)
     Editing editing;
     editing.change([](BallEntry& e) { e.paint(1); });
     editing.change([](BallEntry& e) { e.paint(2); });
-    editing.entry = *editing.history.undo(editing.entry);
+    editing.entry = *editing.undo();
     EXPECT_TRUE(editing.history.canRedo());
     editing.change([](BallEntry& e) { e.paint(7); });
     EXPECT_FALSE(editing.history.canRedo());
@@ -175,12 +185,26 @@ TEST(EntryHistoryTest, ANewChangeEndsRedoAndMovesAloneAreNoChange)
     BallEntry moved = entry;
     moved.move(EntryMove::down);
     moved.turnView(2);
-    quiet.record(entry, moved);
+    quiet.record({entry, std::nullopt}, {moved, std::nullopt});
     EXPECT_FALSE(quiet.canUndo());
     BallEntry samePaint = moved;
     samePaint.paint(notEntered); // no colour: nothing painted
-    quiet.record(moved, samePaint);
+    quiet.record({moved, std::nullopt}, {samePaint, std::nullopt});
     EXPECT_FALSE(quiet.canUndo());
+}
+
+// Back from a playback to entry with the same cells ("Ball bearbeiten") is a change: undo
+// returns to the solution at its step.
+TEST(EntryHistoryTest, ASolutionShownOrGoneIsAChange)
+{
+    const BallEntry entered(cellsOf("41234765512340765123407650123076"));
+    const KeptBall playback{entered, KeptSolution{"A_TLU.A_TL2.A_TL3.A_TV2.A_TR3.", 3, 4}};
+    const KeptBall editing{entered, std::nullopt};
+    EntryHistory history;
+    history.record(playback, editing);
+    ASSERT_TRUE(history.canUndo());
+    EXPECT_EQ(history.undo(editing), playback);
+    EXPECT_EQ(history.redo(playback), editing);
 }
 
 TEST(EntryHistoryTest, KeepsAtLeastAHundredSteps)
@@ -192,7 +216,7 @@ TEST(EntryHistoryTest, KeepsAtLeastAHundredSteps)
         seen.push_back(editing.entry.cells());
     }
     for (int i = 0; i < 150; ++i) {
-        const std::optional<BallEntry> back = editing.history.undo(editing.entry);
+        const std::optional<BallEntry> back = editing.undo();
         ASSERT_TRUE(back) << "step " << i;
         editing.entry = *back;
         ASSERT_EQ(editing.entry.cells(), seen[seen.size() - 2 - static_cast<std::size_t>(i)]) << "step " << i;

@@ -112,60 +112,71 @@ TEST(ClearCellTest, DeleteAndMinusEmptyTheCellAndGoOn)
 TEST(UndoTest, EveryChangeUndoesAndRedoesByKeysAndMenu)
 {
     DialogDriver driver;
-    std::vector<BallCells> seen{driver.dialog.ballView().cells};
-    const auto keep = [&] { seen.push_back(driver.dialog.ballView().cells); };
+    // What the window shows of the ball after each change: the cells entered, the mode.
+    struct Station {
+        BallCells cells;
+        DialogMode mode;
+        bool operator==(const Station&) const = default;
+    };
+    const auto now = [&] { return Station{driver.dialog.ballEntry().cells(), driver.dialog.dialogState().mode}; };
+    std::vector<Station> seen{now()};
     press(Qt::Key_3);
-    keep();
+    seen.push_back(now());
     driver.click(DialogDriver::buttonOf(5));
-    keep();
+    seen.push_back(now());
     press(Qt::Key_Delete); // an empty cell stays empty: no change
     press(Qt::Key_Left);
     press(Qt::Key_Left);
     press(Qt::Key_Minus);
-    keep();
+    seen.push_back(now());
     QGuiApplication::clipboard()->setText(copiedConfiguration(testBall));
     {
         const MessageBoxRecorder yes(IDYES);
         press(Qt::Key_V, Qt::ControlModifier);
-        keep();
         EXPECT_EQ(yes.shown().size(), 1u);
     }
+    // A solve is no change of the ball; the playback is what Reset leaves.
     driver.click(solveButtonId);
     ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
-    press(Qt::Key_Z, Qt::ControlModifier); // nothing to undo in playback
-    EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+    driver.clickTimes(stepForwardButtonId, 2);
+    seen.push_back(now());
     {
         const MessageBoxRecorder yes(IDYES);
         driver.click(resetButtonId);
-        keep();
     }
-    ASSERT_EQ(seen.back(), emptyCells());
+    seen.push_back(now());
     ASSERT_EQ(seen.size(), 6u);
+    ASSERT_EQ(seen.back(), (Station{emptyCells(), DialogMode::entry}));
 
-    // Back through Reset, the paste, the paints; then forward again, by each way there is.
+    // Back through Reset (to the playback at its step), the paste, the paints; then forward
+    // again, by each way there is.
     const std::vector<std::function<void()>> undoWays{
-        [] { press(Qt::Key_Z, Qt::ControlModifier); },
+        [&] { QTest::keyClick(driver.dialog.item(quitButtonId), Qt::Key_Z, Qt::ControlModifier); },
         [&] { driver.dialog.sendSysCommand(undoCommandId); },
     };
     const std::vector<std::function<void()>> redoWays{
-        [] { press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
-        [] { press(Qt::Key_Y, Qt::ControlModifier); },
+        [&] { QTest::keyClick(driver.dialog.item(quitButtonId), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+        [&] { QTest::keyClick(driver.dialog.item(quitButtonId), Qt::Key_Y, Qt::ControlModifier); },
         [&] { driver.dialog.sendSysCommand(redoCommandId); },
     };
     for (std::size_t i = seen.size() - 1; i-- > 0;) {
         undoWays[i % undoWays.size()]();
-        EXPECT_EQ(driver.dialog.ballView().cells, seen[i]) << "undo to " << i;
-        EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
+        EXPECT_EQ(now(), seen[i]) << "undo to " << i;
+        if (now().mode == DialogMode::playback) {
+            EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 2);
+        }
     }
-    press(Qt::Key_Z, Qt::ControlModifier); // at the start: nothing more
-    EXPECT_EQ(driver.dialog.ballView().cells, seen.front());
+    undoWays[0](); // at the start: nothing more
+    EXPECT_EQ(now(), seen.front());
     for (std::size_t i = 1; i < seen.size(); ++i) {
         redoWays[i % redoWays.size()]();
-        EXPECT_EQ(driver.dialog.ballView().cells, seen[i]) << "redo to " << i;
+        EXPECT_EQ(now(), seen[i]) << "redo to " << i;
     }
 }
 
-TEST(UndoTest, EditBallGoesOnFromTheChangesBeforeTheSolve)
+// Undo after "Ball bearbeiten" returns to the playback at its step, and then goes on with
+// the changes before the solve.
+TEST(UndoTest, EditBallUndoesBackToThePlayback)
 {
     DialogDriver driver;
     driver.enterBall(testBall);
@@ -174,7 +185,13 @@ TEST(UndoTest, EditBallGoesOnFromTheChangesBeforeTheSolve)
     press(Qt::Key_F2);
     ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
     EXPECT_EQ(driver.dialog.ballView().cells, testBall);
-    press(Qt::Key_Z, Qt::ControlModifier); // the last colour click
+    QWidget* focus = driver.dialog.item(quitButtonId);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+    EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 2);
+    EXPECT_EQ(driver.dialog.ballView().cells, driver.dialog.playbackGuide().cells());
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier); // the last colour click
+    EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
     BallCells lastUndone = testBall;
     lastUndone[cellIndex(3, 3)] = notEntered;
     EXPECT_EQ(driver.dialog.ballView().cells, lastUndone);

@@ -223,8 +223,8 @@ void MainDialog::onInitMenu(platform::SystemMenu& menu)
 {
     menu.setItemEnabled(pasteConfigurationCommandId, canEnterCells());
     menu.setItemEnabled(copySolutionCommandId, guide.hasSolution());
-    menu.setItemEnabled(undoCommandId, canEnterCells() && history.canUndo());
-    menu.setItemEnabled(redoCommandId, canEnterCells() && history.canRedo());
+    menu.setItemEnabled(undoCommandId, canChangeBall() && history.canUndo());
+    menu.setItemEnabled(redoCommandId, canChangeBall() && history.canRedo());
     menu.setItemEnabled(editBallCommandId, mode == DialogMode::playback && guide.hasSolution());
     for (unsigned id : {copyStepsCommandId, printStepsCommandId, saveStepsPdfCommandId})
         menu.setItemEnabled(id, guide.hasSolution());

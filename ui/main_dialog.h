@@ -95,6 +95,12 @@ private:
     void changeEntry(const BallEntry& changed);
     void onUndo();
     void onRedo();
+    // Undo and redo work in entry with free controls and in playback, not during a search.
+    bool canChangeBall() const;
+    // The entered ball with the solution shown and its step, if any.
+    KeptBall shownBall() const;
+    // Shows that ball: in playback at its step when it has a solution, else in entry.
+    void showKept(const KeptBall& ball);
     // Shows the entry: the picture, the slider, the counts and the notice line.
     void showEntry();
     // Writes what the window shows to the kept file.

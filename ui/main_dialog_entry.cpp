@@ -72,7 +72,7 @@ void MainDialog::clearCell()
 
 void MainDialog::changeEntry(const BallEntry& changed)
 {
-    history.record(entry, changed);
+    history.record(shownBall(), {changed, std::nullopt});
     const bool cellsChanged = changed.cells() != entry.cells();
     entry = changed;
     if (cellsChanged)
@@ -80,26 +80,43 @@ void MainDialog::changeEntry(const BallEntry& changed)
     showEntry();
 }
 
+bool MainDialog::canChangeBall() const { return mode == DialogMode::playback || canEnterCells(); }
+
 void MainDialog::onUndo()
 {
-    if (!canEnterCells())
+    if (!canChangeBall())
         return;
-    if (const std::optional<BallEntry> earlier = history.undo(entry)) {
-        entry = *earlier;
-        keepBall();
-        showEntry();
-    }
+    if (const std::optional<KeptBall> earlier = history.undo(shownBall()))
+        showKept(*earlier);
 }
 
 void MainDialog::onRedo()
 {
-    if (!canEnterCells())
+    if (!canChangeBall())
         return;
-    if (const std::optional<BallEntry> later = history.redo(entry)) {
-        entry = *later;
-        keepBall();
-        showEntry();
+    if (const std::optional<KeptBall> later = history.redo(shownBall()))
+        showKept(*later);
+}
+
+KeptBall MainDialog::shownBall() const
+{
+    KeptBall shown{entry, std::nullopt};
+    if (mode == DialogMode::playback && guide.hasSolution())
+        shown.solution = KeptSolution{guide.solutionText(), guide.currentStep(), guide.startView()};
+    return shown;
+}
+
+void MainDialog::showKept(const KeptBall& ball)
+{
+    if (!ball.solution) {
+        startEntry(ball.entry);
+        return;
     }
+    entry = ball.entry;
+    showSolution(keptPlayback(ball), ball.solution->startView);
+    guide.goToStep(ball.solution->step);
+    showPlaybackStep();
+    item(stepForwardButtonId)->setFocus(Qt::OtherFocusReason);
 }
 
 // The picture follows the entry; the slider where the entry turned the view.
@@ -127,10 +144,7 @@ QString MainDialog::noticeLine() const
 
 void MainDialog::keepBall()
 {
-    KeptBall kept{entry, std::nullopt};
-    if (mode == DialogMode::playback && guide.hasSolution())
-        kept.solution = KeptSolution{guide.solutionText(), guide.currentStep(), guide.startView()};
-    keeper.keep(kept);
+    keeper.keep(shownBall());
     // What was said about the kept ball holds until the first change; a failed write says so once.
     notice = keeper.takeNotice();
 }
@@ -146,19 +160,15 @@ void MainDialog::restoreKeptBall()
     }
     const KeptBall& kept = *start.ball;
     // Undo goes back to the empty ball.
-    history.record(BallEntry(), kept.entry);
-    entry = kept.entry;
-    if (kept.solution) {
-        showSolution(keptPlayback(kept), kept.solution->startView);
-        guide.goToStep(kept.solution->step);
-        showPlaybackStep();
-        notice = QCoreApplication::translate("MainDialog", "Ball und Lösung vom letzten Mal. Reset leert den Ball.");
+    history.record(KeptBall{}, kept);
+    showKept(kept);
+    notice = kept.solution
+                 ? QCoreApplication::translate("MainDialog", "Ball und Lösung vom letzten Mal. Reset leert den Ball.")
+                 : QCoreApplication::translate("MainDialog", "Der Ball vom letzten Mal. Strg+Z leert ihn.");
+    if (kept.solution)
         showStepLine();
-        item(stepForwardButtonId)->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    notice = QCoreApplication::translate("MainDialog", "Der Ball vom letzten Mal. Strg+Z leert ihn.");
-    showEntry();
+    else
+        showEntry();
 }
 
 // A click on one of the 16 cells puts the cursor there; anywhere else it changes nothing.
@@ -219,24 +229,24 @@ bool MainDialog::mayLoseBall(const QString& caption, const QString& question)
     return platform::messageBox(request) == platform::IDYES;
 }
 
-// Back to an empty ball; undo brings the ball back into entry.
+// Back to an empty ball; undo brings the ball back, with its solution at the step it stood.
 void MainDialog::onReset()
 {
     if (!mayLoseBall(QCoreApplication::translate("MainDialog", "Neu beginnen"),
                      QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Neu beginnen?")))
         return;
-    history.record(entry, BallEntry());
+    history.record(shownBall(), KeptBall{});
     startEntry(BallEntry());
 }
 
 // "Ball bearbeiten": back from playback to the ball as entered, so that one wrong tile
-// costs one correction; undo goes on from the changes made before the solve.
+// costs one correction; undo returns to the playback, and then to the changes before the solve.
 void MainDialog::onEditBall()
 {
     if (mode != DialogMode::playback || !guide.hasSolution())
         return;
     const BallEntry entered(guide.playback().stepStates.front().cells);
-    history.record(entry, entered);
+    history.record(shownBall(), {entered, std::nullopt});
     startEntry(entered);
 }
 

@@ -3,18 +3,18 @@
 
 namespace {
 
-void keep(std::deque<BallEntry>& stack, const BallEntry& entry)
+void keep(std::deque<KeptBall>& stack, const KeptBall& entry)
 {
     stack.push_back(entry);
     if (stack.size() > EntryHistory::depth)
         stack.pop_front();
 }
 
-std::optional<BallEntry> takeLast(std::deque<BallEntry>& from, std::deque<BallEntry>& to, const BallEntry& current)
+std::optional<KeptBall> takeLast(std::deque<KeptBall>& from, std::deque<KeptBall>& to, const KeptBall& current)
 {
     if (from.empty())
         return std::nullopt;
-    BallEntry back = from.back();
+    KeptBall back = from.back();
     from.pop_back();
     keep(to, current);
     return back;
@@ -22,17 +22,17 @@ std::optional<BallEntry> takeLast(std::deque<BallEntry>& from, std::deque<BallEn
 
 } // namespace
 
-void EntryHistory::record(const BallEntry& before, const BallEntry& after)
+void EntryHistory::record(const KeptBall& before, const KeptBall& after)
 {
-    if (before.cells() == after.cells())
+    if (before.entry.cells() == after.entry.cells() && before.solution.has_value() == after.solution.has_value())
         return;
     keep(undo_, before);
     redo_.clear();
 }
 
-std::optional<BallEntry> EntryHistory::undo(const BallEntry& current) { return takeLast(undo_, redo_, current); }
+std::optional<KeptBall> EntryHistory::undo(const KeptBall& current) { return takeLast(undo_, redo_, current); }
 
-std::optional<BallEntry> EntryHistory::redo(const BallEntry& current) { return takeLast(redo_, undo_, current); }
+std::optional<KeptBall> EntryHistory::redo(const KeptBall& current) { return takeLast(redo_, undo_, current); }
 
 void EntryHistory::clear()
 {
