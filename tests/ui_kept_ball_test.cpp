@@ -3,6 +3,7 @@
 // its solution and step, and whatever cannot be read set aside.
 #include "message_box_recorder.h"
 #include "test_support.h"
+#include "ui/ball_keeper.h"
 #include "ui/entry/kept_ball.h"
 #include "ui_dialog_driver.h"
 
@@ -189,6 +190,37 @@ TEST(KeptBallWindowTest, TwoWindowsAtOnceTheLastChangeWins)
         EXPECT_EQ(keptIn(folder).entry, second.dialog.ballEntry());
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ball.txt"}); // no temporary left
+}
+
+// The folder by the XDG rules: an absolute $XDG_STATE_HOME, else ~/.local/state; a relative
+// path counts as unset.
+TEST(KeptBallWindowTest, TheFolderFollowsTheXdgRules)
+{
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    const QString fallback = QDir::homePath() + "/.local/state/globulon";
+    const struct {
+        const char* value; // nullptr: unset
+        QString folder;
+    } cases[] = {
+        {"/var/tmp/state", "/var/tmp/state/globulon"},
+        {"state", fallback},
+        {"./state", fallback},
+        {"", fallback},
+        {nullptr, fallback},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "unset");
+        if (c.value)
+            qputenv("XDG_STATE_HOME", c.value);
+        else
+            qunsetenv("XDG_STATE_HOME");
+        EXPECT_EQ(BallKeeper::standardFolder(), c.folder);
+    }
+    if (wasSet)
+        qputenv("XDG_STATE_HOME", saved);
+    else
+        qunsetenv("XDG_STATE_HOME");
 }
 
 } // namespace
