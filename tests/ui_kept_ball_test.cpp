@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,30 @@ TEST(KeptBallWindowTest, AFileThatIsNoBallIsSetAsideAndTheWindowStartsEmpty)
         EXPECT_FALSE(QFile::exists(keptFile(folder)));
         press(Qt::Key_4);
         EXPECT_EQ(keptIn(folder).entry, driver.dialog.ballEntry());
+    }
+}
+
+// What cannot be read at all (a folder where the file should be; a file without read
+// permission, for users other than the superuser) is set aside as well.
+TEST(KeptBallWindowTest, AnUnreadableFileIsSetAside)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("ball.txt"));
+    {
+        DialogDriver driver(folder.path());
+        EXPECT_TRUE(driver.dialog.ballEntry().isEmpty());
+        EXPECT_TRUE(driver.dialog.noticeLine().contains("beiseitegelegt")) << driver.dialog.noticeLine().toStdString();
+        EXPECT_TRUE(QFileInfo(keptFile(folder) + ".bad").isDir());
+        press(Qt::Key_6);
+        EXPECT_EQ(keptIn(folder).entry, driver.dialog.ballEntry());
+    }
+    if (geteuid() != 0) {
+        const QTemporaryDir locked;
+        writeFile(keptFile(locked), QByteArray::fromStdString(keptBallText({BallEntry(testBall), std::nullopt})));
+        QFile::setPermissions(keptFile(locked), QFileDevice::WriteOwner);
+        DialogDriver driver(locked.path());
+        EXPECT_TRUE(driver.dialog.ballEntry().isEmpty());
+        EXPECT_TRUE(QFile::exists(keptFile(locked) + ".bad"));
     }
 }
 
