@@ -43,7 +43,8 @@ TEST(BallEntryTest, ThirtyTwoPaintsEnterAWholeBallHalfByHalf)
     EXPECT_EQ(entry.place(), (EntryPlace{0, 0, 0}));
     for (int row = 0; row < rowCount; ++row)
         for (int column = 0; column < columnCount; ++column)
-            EXPECT_EQ(entry.cells()[cellIndex(row, column)], column >= 4 ? testBall[cellIndex(row, column)] : notEntered);
+            EXPECT_EQ(entry.cells()[cellIndex(row, column)],
+                      column >= 4 ? testBall[cellIndex(row, column)] : notEntered);
     paintFrom(entry, testBall, 16);
     EXPECT_EQ(entry.cells(), testBall);
     EXPECT_EQ(entry.place(), (EntryPlace{0, 0, 4}));
@@ -59,7 +60,13 @@ TEST(BallEntryTest, PaintClearAndMoveByTheCursor)
         std::vector<std::pair<int, BallColor>> cells; // all others empty
     } cases[] = {
         {"a colour, then on", [](BallEntry& e) { e.paint(3); }, {0, 1, 4}, {{4, 3}}},
-        {"no colour code, nothing", [](BallEntry& e) { e.paint(8); e.paint(-1); }, {0, 0, 4}, {}},
+        {"no colour code, nothing",
+         [](BallEntry& e) {
+             e.paint(8);
+             e.paint(-1);
+         },
+         {0, 0, 4},
+         {}},
         {"clear empties and goes on",
          [](BallEntry& e) {
              e.paint(1);
@@ -86,7 +93,9 @@ TEST(BallEntryTest, PaintClearAndMoveByTheCursor)
          {0, 1, 8},
          {{0, 6}}},
         {"places and views outside are brought inside",
-         [](BallEntry& e) { e.moveTo({7, -2, 12}); },
+         [](BallEntry& e) {
+             e.moveTo({7, -2, 12});
+         },
          {3, 0, 8},
          {}},
         {"new cells keep the cursor and the view; codes outside become empty",
@@ -117,8 +126,7 @@ struct Editing {
     BallEntry entry;
     EntryHistory history;
 
-    template <typename Change>
-    void change(Change&& what)
+    template <typename Change> void change(Change&& what)
     {
         BallEntry changed = entry;
         what(changed);
@@ -212,7 +220,8 @@ TEST(EntryHistoryTest, KeepsAtLeastAHundredSteps)
     Editing editing;
     std::vector<BallCells> seen{editing.entry.cells()};
     for (int i = 0; i < 150; ++i) {
-        editing.change([i](BallEntry& e) { e.paint(i % colorCount == e.cursorColor() ? (i + 1) % colorCount : i % colorCount); });
+        editing.change(
+            [i](BallEntry& e) { e.paint(i % colorCount == e.cursorColor() ? (i + 1) % colorCount : i % colorCount); });
         seen.push_back(editing.entry.cells());
     }
     for (int i = 0; i < 150; ++i) {

@@ -29,12 +29,8 @@ TEST(KeptBallTest, ReadsBackWhatItWrote)
     partly.moveTo({1, 2, 5});
     BallEntry solved(BallState().cells);
     const KeptBall cases[] = {
-        {BallEntry(), std::nullopt},
-        {partly, std::nullopt},
-        ballWithSolution(0),
-        ballWithSolution(3),
-        ballWithSolution(5),
-        {solved, KeptSolution{"", 0, 4}}, // a ball solved already: no moves
+        {BallEntry(), std::nullopt}, {partly, std::nullopt},           ballWithSolution(0), ballWithSolution(3),
+        ballWithSolution(5),         {solved, KeptSolution{"", 0, 4}}, // a ball solved already: no moves
     };
     for (const KeptBall& kept : cases) {
         const std::string text = keptBallText(kept);
@@ -47,13 +43,14 @@ TEST(KeptBallTest, ReadsBackWhatItWrote)
 
 TEST(KeptBallTest, TheFormIsShortAndReadable)
 {
-    EXPECT_EQ(keptBallText(ballWithSolution(3)), "globulon-ball 1\n"
-                                                 "cells 41234765/51234076/51234076/50123076\n"
-                                                 "cursor 2 3 6\n"
-                                                 "solution A_TLU.A_TL2.A_TL3.A_TV2.A_TR3.\n"
-                                                 "step 3\n"
-                                                 "start-view 6\n"
-                                                 "end\n");
+    EXPECT_EQ(keptBallText(ballWithSolution(3)),
+              "globulon-ball 1\n"
+              "cells 41234765/51234076/51234076/50123076\n"
+              "cursor 2 3 6\n"
+              "solution A_TLU.A_TL2.A_TL3.A_TV2.A_TR3.\n"
+              "step 3\n"
+              "start-view 6\n"
+              "end\n");
 }
 
 TEST(KeptBallTest, RefusesWhatIsNoBallOfOurs)

@@ -20,7 +20,10 @@ namespace {
 
 const BallCells testBall = cellsOf("67034512456123126703457067034512");
 
-QString keptFile(const QTemporaryDir& folder) { return folder.filePath("ball.txt"); }
+QString keptFile(const QTemporaryDir& folder)
+{
+    return folder.filePath("ball.txt");
+}
 
 QByteArray contentsOf(const QString& path)
 {
@@ -185,7 +188,8 @@ TEST(KeptBallWindowTest, AFolderThatTakesNothingSaysSoOnceAndTheWindowWorks)
     for (const QString& folder : folders) {
         SCOPED_TRACE(folder.toStdString());
         DialogDriver driver(folder);
-        EXPECT_TRUE(driver.dialog.noticeLine().contains("nicht aufbewahrt")) << driver.dialog.noticeLine().toStdString();
+        EXPECT_TRUE(driver.dialog.noticeLine().contains("nicht aufbewahrt"))
+            << driver.dialog.noticeLine().toStdString();
         driver.enterBall(testBall);
         EXPECT_EQ(driver.dialog.ballEntry().cells(), testBall);
         EXPECT_TRUE(driver.dialog.noticeLine().isEmpty()); // once
@@ -199,7 +203,8 @@ TEST(KeptBallWindowTest, AFolderThatTakesNothingSaysSoOnceAndTheWindowWorks)
         EXPECT_TRUE(driver.dialog.noticeLine().contains("nicht aufbewahrt"));
         press(Qt::Key_1);
         EXPECT_EQ(driver.dialog.ballEntry().cells()[cellIndex(0, 4)], 1);
-        QFile::setPermissions(readOnly.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(readOnly.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
 

@@ -19,9 +19,11 @@ const QString setAsideSuffix = QStringLiteral(".bad");
 
 } // namespace
 
-BallKeeper::BallKeeper() : BallKeeper(standardFolder()) {}
+BallKeeper::BallKeeper() : BallKeeper(standardFolder())
+{ }
 
-BallKeeper::BallKeeper(QString folder) : folder_(std::move(folder)) {}
+BallKeeper::BallKeeper(QString folder) : folder_(std::move(folder))
+{ }
 
 QString BallKeeper::standardFolder()
 {
@@ -32,17 +34,22 @@ QString BallKeeper::standardFolder()
     return base + QStringLiteral("/globulon");
 }
 
-QString BallKeeper::filePath() const { return folder_ + QLatin1Char('/') + fileName; }
+QString BallKeeper::filePath() const
+{
+    return folder_ + QLatin1Char('/') + fileName;
+}
 
 QString BallKeeper::cannotKeepNotice() const
 {
-    std::cerr << QCoreApplication::translate("BallKeeper", "Globulon: Der Ball kann nicht aufbewahrt werden, in %1 "
-                                                           "lässt sich nicht schreiben.")
+    std::cerr << QCoreApplication::translate("BallKeeper",
+                                             "Globulon: Der Ball kann nicht aufbewahrt werden, in %1 "
+                                             "lässt sich nicht schreiben.")
                      .arg(folder_)
                      .toStdString()
               << std::endl;
-    return QCoreApplication::translate("BallKeeper", "Der Ball kann nicht aufbewahrt werden: der Ordner ist nicht "
-                                                     "beschreibbar.");
+    return QCoreApplication::translate("BallKeeper",
+                                       "Der Ball kann nicht aufbewahrt werden: der Ordner ist nicht "
+                                       "beschreibbar.");
 }
 
 BallKeeper::Start BallKeeper::start()
@@ -77,17 +84,21 @@ BallKeeper::Start BallKeeper::start()
     const bool moved = QFile::rename(filePath(), aside);
     const QString where = moved ? aside : filePath();
     const QString line = fault == KeptBallFault::newer
-                             ? QCoreApplication::translate("BallKeeper", "Der aufbewahrte Ball stammt von einer neueren "
-                                                                         "Version von Globulon; er liegt jetzt in %1.")
-                             : QCoreApplication::translate("BallKeeper", "Der aufbewahrte Ball war nicht lesbar; er "
-                                                                         "liegt jetzt in %1.");
+        ? QCoreApplication::translate("BallKeeper",
+                                      "Der aufbewahrte Ball stammt von einer neueren "
+                                      "Version von Globulon; er liegt jetzt in %1.")
+        : QCoreApplication::translate("BallKeeper",
+                                      "Der aufbewahrte Ball war nicht lesbar; er "
+                                      "liegt jetzt in %1.");
     std::cerr << "Globulon: " << line.arg(where).toStdString() << std::endl;
     if (result.notice.isEmpty())
         result.notice = fault == KeptBallFault::newer
-                            ? QCoreApplication::translate("BallKeeper", "Aufbewahrter Ball einer neueren Version "
-                                                                        "beiseitegelegt. Neu beginnen.")
-                            : QCoreApplication::translate("BallKeeper", "Aufbewahrter Ball nicht lesbar, "
-                                                                        "beiseitegelegt. Neu beginnen.");
+            ? QCoreApplication::translate("BallKeeper",
+                                          "Aufbewahrter Ball einer neueren Version "
+                                          "beiseitegelegt. Neu beginnen.")
+            : QCoreApplication::translate("BallKeeper",
+                                          "Aufbewahrter Ball nicht lesbar, "
+                                          "beiseitegelegt. Neu beginnen.");
     return result;
 }
 
@@ -96,11 +107,14 @@ void BallKeeper::keep(const KeptBall& ball)
     const std::string text = keptBallText(ball);
     QSaveFile file(filePath());
     const bool written = QDir().mkpath(folder_) && file.open(QIODevice::WriteOnly)
-                         && file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
+        && file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
     if (written || failedOnce_)
         return;
     failedOnce_ = true;
     notice_ = cannotKeepNotice();
 }
 
-QString BallKeeper::takeNotice() { return std::exchange(notice_, QString()); }
+QString BallKeeper::takeNotice()
+{
+    return std::exchange(notice_, QString());
+}

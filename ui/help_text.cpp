@@ -3,7 +3,10 @@
 
 #include <QCoreApplication>
 
-QString helpCaption() { return QCoreApplication::translate("HelpText", "Hilfe zu Globulon"); }
+QString helpCaption()
+{
+    return QCoreApplication::translate("HelpText", "Hilfe zu Globulon");
+}
 
 QString helpText()
 {
@@ -23,7 +26,8 @@ QString helpText()
         "\"Lösung berechnen!\" (Strg+Umschalt+Eingabe) sucht eine Lösung, \"Kurze Lösung\" (Strg+Eingabe) "
         "in etwa einer Sekunde eine kürzere.\n"
         "Lösung abspielen: Pfeil rechts, Pfeil ab oder Bild ab ein Zug weiter, Pfeil links, Pfeil auf oder "
-        "Bild auf zurück, Pos1 zum Anfang, Ende zum Schluss. Die roten Pfeile zeigen den nächsten Zug. F2 (\"Ball bearbeiten\") "
+        "Bild auf zurück, Pos1 zum Anfang, Ende zum Schluss. Die roten Pfeile zeigen den nächsten Zug. F2 (\"Ball "
+        "bearbeiten\") "
         "führt zurück zum eingegebenen Ball, \"Reset\" beginnt neu.\n"
         "Der Ball und die Lösung bleiben bis zum nächsten Start erhalten.");
 }

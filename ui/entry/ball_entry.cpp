@@ -9,15 +9,27 @@ namespace {
 
 constexpr int lastCursorIndex = 3;
 
-bool isColor(BallColor code) { return code >= 0 && code < colorCount; }
+bool isColor(BallColor code)
+{
+    return code >= 0 && code < colorCount;
+}
 
 } // namespace
 
-BallEntry::BallEntry() { cells_.fill(notEntered); }
+BallEntry::BallEntry()
+{
+    cells_.fill(notEntered);
+}
 
-BallEntry::BallEntry(const BallCells& cells) : BallEntry() { replaceCells(cells); }
+BallEntry::BallEntry(const BallCells& cells) : BallEntry()
+{
+    replaceCells(cells);
+}
 
-int BallEntry::cursorCell() const { return cellIndex(place_.row, modelColumnShown(place_.column, place_.viewOffset)); }
+int BallEntry::cursorCell() const
+{
+    return cellIndex(place_.row, modelColumnShown(place_.column, place_.viewOffset));
+}
 
 bool BallEntry::isEmpty() const
 {
@@ -38,7 +50,10 @@ void BallEntry::clear()
     move(EntryMove::afterCode);
 }
 
-void BallEntry::move(EntryMove move) { place_ = movedCursor(place_, move); }
+void BallEntry::move(EntryMove move)
+{
+    place_ = movedCursor(place_, move);
+}
 
 void BallEntry::moveTo(EntryPlace place)
 {
@@ -47,7 +62,10 @@ void BallEntry::moveTo(EntryPlace place)
     turnView(place.viewOffset);
 }
 
-void BallEntry::turnView(int viewOffset) { place_.viewOffset = std::clamp(viewOffset, firstView, lastView); }
+void BallEntry::turnView(int viewOffset)
+{
+    place_.viewOffset = std::clamp(viewOffset, firstView, lastView);
+}
 
 void BallEntry::replaceCells(const BallCells& cells)
 {

@@ -30,9 +30,15 @@ void EntryHistory::record(const KeptBall& before, const KeptBall& after)
     redo_.clear();
 }
 
-std::optional<KeptBall> EntryHistory::undo(const KeptBall& current) { return takeLast(undo_, redo_, current); }
+std::optional<KeptBall> EntryHistory::undo(const KeptBall& current)
+{
+    return takeLast(undo_, redo_, current);
+}
 
-std::optional<KeptBall> EntryHistory::redo(const KeptBall& current) { return takeLast(redo_, undo_, current); }
+std::optional<KeptBall> EntryHistory::redo(const KeptBall& current)
+{
+    return takeLast(redo_, undo_, current);
+}
 
 void EntryHistory::clear()
 {

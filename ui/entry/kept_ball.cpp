@@ -21,8 +21,7 @@ bool isSolved(const BallCells& cells)
 }
 
 // "key value..." with nothing after the values.
-template <typename... Values>
-bool readLine(std::istream& in, std::string_view key, Values&... values)
+template <typename... Values> bool readLine(std::istream& in, std::string_view key, Values&... values)
 {
     std::string line;
     if (!std::getline(in, line))
@@ -36,7 +35,10 @@ bool readLine(std::istream& in, std::string_view key, Values&... values)
     return !(fields >> word);
 }
 
-bool inRange(int value, int first, int last) { return value >= first && value <= last; }
+bool inRange(int value, int first, int last)
+{
+    return value >= first && value <= last;
+}
 
 bool solves(const BallCells& cells, const std::string& solutionText)
 {

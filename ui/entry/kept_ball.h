@@ -39,10 +39,10 @@ std::string keptBallText(const KeptBall& ball);
 
 enum class KeptBallFault {
     none,
-    empty,       // nothing in it
-    foreign,     // not this program's
-    newer,       // written by a later version of the program
-    damaged,     // cut short or changed: a line missing, unknown or out of range
+    empty,   // nothing in it
+    foreign, // not this program's
+    newer,   // written by a later version of the program
+    damaged, // cut short or changed: a line missing, unknown or out of range
 };
 
 struct KeptBallReading {
