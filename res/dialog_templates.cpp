@@ -31,7 +31,7 @@ const DialogTemplate mainDialog{
         {stepForwardButtonId, ControlKind::pushButton, "Button2", 350, 58, 28, 19, tabStop | bitmapImage, {}},
         {solveButtonId, ControlKind::pushButton, QT_TRANSLATE_NOOP("MainDialog", "&Lösung berechnen!"), 308, 85, 70, 15, tabStop, {}},
         {shortSolveButtonId, ControlKind::pushButton, QT_TRANSLATE_NOOP("MainDialog", "&Kurze Lösung"), 308, 104, 70, 15, tabStop, {}},
-        {busyLabelId, ControlKind::staticText, QT_TRANSLATE_NOOP("MainDialog", "Berechnung läuft..."), 307, 104, 71, 13, centred | hidden | staticEdge, {}},
+        {busyLabelId, ControlKind::staticText, QT_TRANSLATE_NOOP("MainDialog", "Berechnung läuft..."), 307, 104, 71, 13, centred | multiLine | hidden | staticEdge, {}},
         {testBallButtonId, ControlKind::pushButton, QT_TRANSLATE_NOOP("MainDialog", "Testball erzeugen (nur SET!)"), 321, 125, 41, 31, multiLine | hidden | tabStop, {}},
         {resetButtonId, ControlKind::pushButton, QT_TRANSLATE_NOOP("MainDialog", "Reset"), 308, 104, 70, 15, hidden | tabStop, {}},
         {stopSearchButtonId, ControlKind::pushButton, QT_TRANSLATE_NOOP("MainDialog", "Anhalten"), 308, 123, 70, 15, hidden | tabStop, {}},

@@ -49,6 +49,8 @@ inline constexpr unsigned editBallCommandId = 0x130;
 inline constexpr unsigned undoCommandId = 0x180;
 inline constexpr unsigned redoCommandId = 0x190;
 inline constexpr unsigned helpCommandId = 0x1A0;
+// Looks for the shortest solution of the entered ball and for its proof.
+inline constexpr unsigned shortestSolveCommandId = 0x1B0;
 // Opens the 3-D view of the ball.
 inline constexpr unsigned ball3dCommandId = 0x200;
 // The window menu's commands for the steps of a solution.

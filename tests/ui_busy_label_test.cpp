@@ -5,11 +5,19 @@
 #include "test_support.h"
 #include "ui_dialog_driver.h"
 
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,6 +33,7 @@ public:
     {
         qputenv("XDG_CACHE_HOME", folder_.path().toLocal8Bit());
     }
+    QString path() const { return folder_.path(); }
     ~EmptyTableCache()
     {
         if (hadPrevious_)
@@ -54,7 +63,7 @@ TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasComeAndStopsIt)
 
     driver.dialog.button(shortSolveButtonId)->click();
     ASSERT_TRUE(driver.dialog.searchRunning());
-    const QRegularExpression percentText(QString::fromUtf8("^Tabellen (\\d+) %$"));
+    const QRegularExpression percentText(QString::fromUtf8("^Tabellen vorbereiten \\(einmalig\\) (\\d+) %$"));
     std::vector<int> percents;
     QElapsedTimer timer;
     timer.start();
@@ -63,6 +72,11 @@ TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasComeAndStopsIt)
         EXPECT_FALSE(driver.visible(shortSolveButtonId));
         if (const QRegularExpressionMatch match = percentText.match(label->text()); match.hasMatch()) {
             const int percent = match.captured(1).toInt();
+            // Two lines that fit the label, which reaches down to "Anhalten" meanwhile.
+            const QRect needed = QFontMetrics(label->font())
+                                     .boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, label->text());
+            EXPECT_TRUE(label->contentsRect().contains(needed)) << label->text().toStdString();
+            EXPECT_LE(label->geometry().bottom(), driver.dialog.item(stopSearchButtonId)->geometry().top());
             if (percents.empty() || percents.back() != percent)
                 percents.push_back(percent);
         } else {
@@ -90,6 +104,42 @@ TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasComeAndStopsIt)
     EXPECT_TRUE(driver.visible(shortSolveButtonId));
     for (int id : {solveButtonId, shortSolveButtonId, resetButtonId, quitButtonId})
         EXPECT_TRUE(driver.enabled(id)) << id;
+}
+
+// A stop acts at the build's next report of progress, wherever the build stands: in the
+// pairing table, at the start of the end game, in its last level, which is most of it.
+// Counted in reports rather than in seconds: once the stop is asked for, the per cent may
+// change once more (a report under way), then the build ends without storing anything.
+TEST(BusyLabelTest, TheTableBuildStopsAtItsNextReportWhereverItStands)
+{
+    using namespace std::chrono_literals;
+    for (int stopAt : {1, 15, 60}) {
+        SCOPED_TRACE(stopAt);
+        const EmptyTableCache cache;
+        std::atomic<int> percent = noTablePercent;
+        std::stop_source stop;
+        std::set<int> afterStop; // per cents seen once the stop was asked for
+        std::jthread watcher([&](std::stop_token done) {
+            while (!done.stop_requested()) {
+                const int now = percent;
+                if (stop.stop_requested() && now != noTablePercent)
+                    afterStop.insert(now);
+                else if (now >= stopAt)
+                    stop.request_stop();
+                std::this_thread::sleep_for(100us);
+            }
+        });
+        const SearchOutcome outcome = runShortSearch(testBall, nullptr, percent, stop.get_token());
+        watcher.request_stop();
+        watcher.join();
+        EXPECT_TRUE(stop.stop_requested());
+        EXPECT_TRUE(outcome.stoppedBeforeTables);
+        EXPECT_FALSE(outcome.tables);
+        EXPECT_EQ(percent, noTablePercent);
+        EXPECT_LE(afterStop.size(), 2u) << "from " << *afterStop.begin() << " to " << *afterStop.rbegin() << " %";
+        EXPECT_TRUE(QDir(cache.path() + "/globulon").isEmpty(QDir::Files | QDir::Hidden))
+            << "a stopped build stores nothing";
+    }
 }
 
 } // namespace

@@ -145,6 +145,7 @@ TEST(ClipboardTest, MenuItemsByMode)
                                            "Konfiguration &kopieren\tStrg+C", "&Lösung kopieren",
                                            "&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Umschalt+Z",
                                            "Ball &bearbeiten\tF2", "3-D-&Ansicht\tF4", "",
+                                           "Kürzes&te Lösung\tF6", "",
                                            "&Schritte kopieren\tStrg+Umschalt+C",
                                            "Schrittblatt &drucken…", "Schrittblatt als &PDF speichern…",
                                            "Schrittliste &ausblenden", "", "&Hilfe\tF1", "",

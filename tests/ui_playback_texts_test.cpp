@@ -77,24 +77,35 @@ TEST(BusyLabelTest, SaysWhatRunsAndForHowLong)
         {SearchKind::solve, 125s, noTablePercent, "Lösung 2:05"},
         {SearchKind::solve, 3h + 4min + 5s, noTablePercent, "Lösung 3:04:05"},
         {SearchKind::shortSolve, 1500ms, noTablePercent, "Kurze Lösung 0:01"},
-        {SearchKind::shortSolve, 7s, 0, "Tabellen 0 %"},
-        {SearchKind::shortSolve, 7s, 42, "Tabellen 42 %"},
+        {SearchKind::shortSolve, 7s, 0, "Tabellen vorbereiten (einmalig) 0 %"},
+        {SearchKind::shortSolve, 7s, 42, "Tabellen vorbereiten (einmalig) 42 %"},
+        {SearchKind::shortestSolve, 61s, noTablePercent, "Kürzeste Lösung 1:01"},
+        {SearchKind::shortestSolve, 7s, 100, "Tabellen vorbereiten (einmalig) 100 %"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(busyLabelText(c.kind, c.elapsed, c.percent), QString::fromUtf8(c.text));
 }
 
-// The label has one line, 71 dialog units (106 pixels) wide, in the dialog's font.
+// The label has one line, 71 dialog units (106 pixels) wide, in the dialog's font; the
+// proof's and the table build's texts take two (the dialog may set them a little smaller).
 TEST(BusyLabelTest, TextsFitTheLabel)
 {
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8);
     const QFontMetrics metrics(font);
-    for (const QString& text : {busyLabelText(SearchKind::solve, 9h + 59min + 59s),
-                                busyLabelText(SearchKind::shortSolve, 9min + 59s),
-                                busyLabelText(SearchKind::shortSolve, 0ms, 100)})
+    for (const QString& text :
+         {busyLabelText(SearchKind::solve, 9h + 59min + 59s), busyLabelText(SearchKind::shortSolve, 9min + 59s)})
         EXPECT_LE(metrics.horizontalAdvance(text), 102) << text.toStdString();
+    font.setPointSizeF(7);
+    const QFontMetrics smaller(font);
+    const int oneLine = smaller.boundingRect(QRect(0, 0, 102, 1000), Qt::TextWordWrap, QStringLiteral("Tabellen")).height();
+    for (const QString& text :
+         {busyLabelText(SearchKind::shortestSolve, 9min + 59s), busyLabelText(SearchKind::shortSolve, 0ms, 100)}) {
+        const QRect twoLines = smaller.boundingRect(QRect(0, 0, 102, 1000), Qt::TextWordWrap, text);
+        EXPECT_LE(twoLines.width(), 102) << text.toStdString();
+        EXPECT_LE(twoLines.height(), 2 * oneLine) << text.toStdString();
+    }
 }
 
 TEST(ControlNameTest, ColoursByTheirGermanNames)

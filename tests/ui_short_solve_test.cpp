@@ -1,34 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Kurze Lösung" through the dialog: its playback replays from the entered ball to a
 // solved last step, and the step line names the first move and ends with "Gelöst!".
+// "Kürzeste Lösung" from the window menu and its key: the first step says whether the
+// answer is proven shortest.
 // Before Qt, whose "slots" keyword would clash with the tables' member.
 #include "shortsolver/short_tables.h"
 
 #include "model/notation.h"
+#include "platform/system_menu.h"
+#include "shortsolver/packed_rows.h"
 #include "platform/message_box.h"
 #include "platform/static_label.h"
 #include "test_support.h"
 #include "ui_dialog_driver.h"
 
+#include <QFontMetrics>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
 using namespace platform;
 
 const BallCells testBall = cellsOf("67034512456123126703457067034512"); // five moves solve it
+// Sixteen moves solve it, at the fewest: no proof in a moment.
+const BallCells hardBall = cellsOf("51632027173372045152606464530417");
+
+// Sets an environment variable while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name), previous_(qgetenv(name)), hadPrevious_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (hadPrevious_)
+            qputenv(name_, previous_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
+// The tables come from the cache of the build tree that the short_tables fixture filled;
+// the user's cache is never touched.
+const ShortTables& sharedTables()
+{
+    static const LoadedTables loaded = loadShortTables(GLOBULON_TEST_CACHE_HOME "/globulon", [](int) {});
+    return loaded.tables;
+}
+
+QString stepLineOf(DialogDriver& driver)
+{
+    return qobject_cast<StaticLabel*>(driver.dialog.item(stepLineId))->text();
+}
 
 TEST(ShortSolveTest, PlaybackReplaysFromTheBallToSolved)
 {
-    // The tables come from the cache of the build tree that the short_tables fixture filled;
-    // the user's cache is never touched.
     const QString cacheHome = QStringLiteral(GLOBULON_TEST_CACHE_HOME);
     const LoadedTables built = loadShortTables(cacheHome.toStdString() + "/globulon", [](int) {});
     ASSERT_TRUE(built.problem.empty()) << built.problem;
-    const QByteArray previous = qgetenv("XDG_CACHE_HOME");
-    const bool hadPrevious = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
-    qputenv("XDG_CACHE_HOME", cacheHome.toLocal8Bit());
+    const ScopedVariable cache("XDG_CACHE_HOME", cacheHome.toLocal8Bit());
 
     ScopedMessageBoxPresenter noBoxes([](const MessageBoxRequest& request) {
         ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
@@ -62,10 +105,94 @@ TEST(ShortSolveTest, PlaybackReplaysFromTheBallToSolved)
         EXPECT_EQ(guide.currentStep(), steps);
         EXPECT_EQ(stepLine->text(), QString::fromUtf8("Gelöst!"));
     }
-    if (hadPrevious)
-        qputenv("XDG_CACHE_HOME", previous);
-    else
-        qunsetenv("XDG_CACHE_HOME");
+}
+
+// F6 and the menu item run the proof search; the first step says what it proved, the
+// later ones say nothing more. A budget of positions too small for a proof leaves the
+// lower bound it reached.
+TEST(ShortSolveTest, ShortestSolutionSaysWhetherItIsProven)
+{
+    const ScopedVariable cache("XDG_CACHE_HOME", QByteArray(GLOBULON_TEST_CACHE_HOME));
+    ScopedMessageBoxPresenter noBoxes([](const MessageBoxRequest& request) {
+        ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
+        return IDOK;
+    });
+    const int fewest = sharedTables().endGame.distance(packRows(testBall));
+    ASSERT_GT(fewest, 0);
+    {
+        DialogDriver driver;
+        driver.enterBall(testBall);
+        driver.key(redButtonId, Qt::Key_F6);
+        driver.waitForSearch();
+        ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+        const PlaybackGuide& guide = driver.dialog.playbackGuide();
+        EXPECT_EQ(guide.stepCount(), fewest);
+        EXPECT_TRUE(stepLineOf(driver).startsWith(
+            QString::fromUtf8("Kürzeste Lösung, bewiesen.\nZug 1 von %1: ").arg(fewest)))
+            << stepLineOf(driver).toStdString();
+        driver.click(stepForwardButtonId);
+        EXPECT_TRUE(stepLineOf(driver).startsWith(QString("Zug 2 von %1: ").arg(fewest)));
+        driver.key(stepForwardButtonId, Qt::Key_Home);
+        EXPECT_TRUE(stepLineOf(driver).startsWith(QString::fromUtf8("Kürzeste Lösung, bewiesen.\n")));
+
+        // In playback the command waits for the next ball; "Lösung berechnen!" says nothing of proofs.
+        driver.key(stepForwardButtonId, Qt::Key_F6);
+        EXPECT_FALSE(driver.dialog.searchRunning());
+        driver.key(stepForwardButtonId, Qt::Key_F2);
+        ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
+        driver.click(solveButtonId);
+        EXPECT_TRUE(stepLineOf(driver).startsWith(QString("Zug 1 von "))) << stepLineOf(driver).toStdString();
+    }
+    {
+        const ScopedVariable nodes(shortSearchNodesVariable, "3000");
+        DialogDriver driver;
+        const auto items = driver.dialog.systemMenu()->items();
+        EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const SystemMenu::Item& item) {
+            return item.id == shortestSolveCommandId && item.text == QString::fromUtf8("Kürzes&te Lösung\tF6");
+        }));
+        driver.enterBall(hardBall);
+        driver.dialog.sendSysCommand(shortestSolveCommandId);
+        driver.waitForSearch();
+        ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+        const int steps = driver.dialog.playbackGuide().stepCount();
+        EXPECT_GE(steps, 16);
+        const QRegularExpression unproven(
+            QString::fromUtf8("^Nicht bewiesen: mindestens (\\d+) Züge\\.\nZug 1 von %1: ").arg(steps));
+        const QRegularExpressionMatch match = unproven.match(stepLineOf(driver));
+        ASSERT_TRUE(match.hasMatch()) << stepLineOf(driver).toStdString();
+        EXPECT_GE(match.captured(1).toInt(), 1);
+        EXPECT_LE(match.captured(1).toInt(), 16);
+    }
+}
+
+// "Anhalten" ends the proof search with the answer it has, not proven.
+TEST(ShortSolveTest, StoppedProofShowsItsAnswerUnproven)
+{
+    const ScopedVariable cache("XDG_CACHE_HOME", QByteArray(GLOBULON_TEST_CACHE_HOME));
+    ScopedMessageBoxPresenter noBoxes([](const MessageBoxRequest& request) {
+        ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
+        return IDOK;
+    });
+    DialogDriver driver;
+    driver.enterBall(hardBall);
+    driver.key(redButtonId, Qt::Key_F6);
+    ASSERT_TRUE(driver.dialog.searchRunning());
+    EXPECT_TRUE(driver.visible(stopSearchButtonId));
+    EXPECT_TRUE(driver.visible(busyLabelId));
+    QTest::qWait(300);
+    const auto* label = qobject_cast<StaticLabel*>(driver.dialog.item(busyLabelId));
+    EXPECT_TRUE(label->text().startsWith(QString::fromUtf8("Kürzeste Lösung 0:"))) << label->text().toStdString();
+    // Two lines that fit the label, which reaches down to "Anhalten" meanwhile.
+    EXPECT_TRUE(label->contentsRect().contains(QFontMetrics(label->font())
+                                                   .boundingRect(label->contentsRect(),
+                                                                 Qt::AlignCenter | Qt::TextWordWrap, label->text())));
+    EXPECT_LE(label->geometry().bottom(), driver.dialog.item(stopSearchButtonId)->geometry().top());
+    driver.click(stopSearchButtonId);
+    ASSERT_FALSE(driver.dialog.searchRunning());
+    ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+    EXPECT_TRUE(stepLineOf(driver).startsWith(QString::fromUtf8("Nicht bewiesen: mindestens ")))
+        << stepLineOf(driver).toStdString();
+    EXPECT_FALSE(driver.visible(stopSearchButtonId));
 }
 
 } // namespace

@@ -83,16 +83,20 @@
 <context>
     <name>BusyLabel</name>
     <message>
-        <source>Tabellen %1 %</source>
-        <translation>Tables %1 %</translation>
-    </message>
-    <message>
         <source>Kurze Lösung %1</source>
         <translation>Short solution %1</translation>
     </message>
     <message>
         <source>Lösung %1</source>
         <translation>Solution %1</translation>
+    </message>
+    <message>
+        <source>Tabellen vorbereiten (einmalig) %1 %</source>
+        <translation>Preparing tables (once) %1 %</translation>
+    </message>
+    <message>
+        <source>Kürzeste Lösung %1</source>
+        <translation>Shortest solution %1</translation>
     </message>
 </context>
 <context>
@@ -546,14 +550,14 @@ Exit status: 0 solved, 1 search given up or too little memory,
 Die Ziffer in der Ecke jeder Farbe ist ihre Taste. Ein Klick auf eine Zelle setzt den Cursor dorthin; die Pfeiltasten bewegen ihn, die Rücktaste geht eine Zelle zurück, Entf und &quot;-&quot; leeren eine Zelle. Der Schieber dreht den Ball.
 Strg+V fügt 32 Farbcodes aus der Zwischenablage ein, Strg+C kopiert den Ball. Strg+Z macht jede Änderung rückgängig, Strg+Umschalt+Z oder Strg+Y wiederholt sie.
 Die Zählung unter den Farben zeigt je Farbe ihre Felder in den Polreihen und in den Äquatorreihen; richtig sind je 2. Rot umrandet ist eine Farbe mit zu vielen oder zu wenigen Feldern.
-&quot;Lösung berechnen!&quot; (Strg+Umschalt+Eingabe) sucht eine Lösung, &quot;Kurze Lösung&quot; (Strg+Eingabe) in etwa einer Sekunde eine kürzere.
+&quot;Lösung berechnen!&quot; (Strg+Umschalt+Eingabe) sucht eine Lösung, &quot;Kurze Lösung&quot; (Strg+Eingabe) in etwa einer Sekunde eine kürzere, &quot;Kürzeste Lösung&quot; (F6) bis zu einer Minute lang die kürzeste, mit der Angabe, ob sie als kürzeste bewiesen ist.
 Lösung abspielen: Pfeil rechts, Pfeil ab oder Bild ab ein Zug weiter, Pfeil links, Pfeil auf oder Bild auf zurück, Pos1 zum Anfang, Ende zum Schluss. Die roten Pfeile zeigen den nächsten Zug. F2 (&quot;Ball bearbeiten&quot;) führt zurück zum eingegebenen Ball, &quot;Reset&quot; beginnt neu.
 Der Ball und die Lösung bleiben bis zum nächsten Start erhalten.</source>
         <translation>Entering the ball: the picture shows four of the eight columns. Begin at the top left and enter the colours row by row, with the keys 0 to 7 or with a click on a colour; either paints the cell under the cursor and goes on to the next. After the 16th cell the ball turns to its other half.
 The digit in the corner of each colour is its key. A click on a cell puts the cursor there; the arrow keys move it, Backspace goes one cell back, Delete and &quot;-&quot; empty a cell. The slider turns the ball.
 Ctrl+V pastes 32 colour codes from the clipboard, Ctrl+C copies the ball. Ctrl+Z undoes every change, Ctrl+Shift+Z or Ctrl+Y redoes it.
 The counts below the colours show, for each colour, its cells in the polar rows and in the equatorial rows; 2 of each is right. A colour with too many or too few cells is framed in red.
-&quot;Find solution!&quot; (Ctrl+Shift+Return) searches for a solution, &quot;Short solution&quot; (Ctrl+Return) for a shorter one in about a second.
+&quot;Find solution!&quot; (Ctrl+Shift+Return) searches for a solution, &quot;Short solution&quot; (Ctrl+Return) for a shorter one in about a second, &quot;Shortest solution&quot; (F6) for up to a minute for the shortest, saying whether it is proven shortest.
 Playing the solution back: Right arrow, Down arrow or Page Down one move on, Left arrow, Up arrow or Page Up back, Home to the start, End to the finish. The red arrows show the next move. F2 (&quot;Edit ball&quot;) goes back to the entered ball, &quot;Reset&quot; starts afresh.
 The ball and the solution are kept until the next start.</translation>
     </message>
@@ -751,6 +755,10 @@ The ball and the solution are kept until the next start.</translation>
         <source>Der Ball vom letzten Mal. Strg+Z leert ihn.</source>
         <translation>The ball from last time. Ctrl+Z empties it.</translation>
     </message>
+    <message>
+        <source>Kürzes&amp;te Lösung	F6</source>
+        <translation>Sh&amp;ortest solution	F6</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -779,6 +787,14 @@ The ball and the solution are kept until the next start.</translation>
     <message>
         <source>Zug %1 von %2: </source>
         <translation>Move %1 of %2: </translation>
+    </message>
+    <message>
+        <source>Kürzeste Lösung, bewiesen.</source>
+        <translation>Shortest solution, proven.</translation>
+    </message>
+    <message>
+        <source>Nicht bewiesen: mindestens %1 Züge.</source>
+        <translation>Not proven: at least %1 moves.</translation>
     </message>
 </context>
 <context>

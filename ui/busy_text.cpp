@@ -14,9 +14,11 @@ QString elapsedText(std::chrono::milliseconds elapsed)
 
 QString busyLabelText(SearchKind kind, std::chrono::milliseconds elapsed, int tablePercent)
 {
-    if (kind == SearchKind::shortSolve && tablePercent != noTablePercent)
-        return QCoreApplication::translate("BusyLabel", "Tabellen %1 %").arg(tablePercent);
+    if (kind != SearchKind::solve && tablePercent != noTablePercent)
+        return QCoreApplication::translate("BusyLabel", "Tabellen vorbereiten (einmalig) %1 %").arg(tablePercent);
     if (kind == SearchKind::shortSolve)
         return QCoreApplication::translate("BusyLabel", "Kurze Lösung %1").arg(elapsedText(elapsed));
+    if (kind == SearchKind::shortestSolve)
+        return QCoreApplication::translate("BusyLabel", "Kürzeste Lösung %1").arg(elapsedText(elapsed));
     return QCoreApplication::translate("BusyLabel", "Lösung %1").arg(elapsedText(elapsed));
 }

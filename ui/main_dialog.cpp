@@ -63,6 +63,8 @@ bool MainDialog::OnInitDialog()
         menu->appendItem(editBallCommandId, QCoreApplication::translate("MainDialog", "Ball &bearbeiten\tF2"));
         menu->appendItem(ball3dCommandId, QCoreApplication::translate("MainDialog", "3-D-&Ansicht\tF4"));
         menu->appendSeparator();
+        menu->appendItem(shortestSolveCommandId, QCoreApplication::translate("MainDialog", "Kürzes&te Lösung\tF6"));
+        menu->appendSeparator();
         menu->appendItem(copyStepsCommandId,
                          QCoreApplication::translate("MainDialog", "&Schritte kopieren\tStrg+Umschalt+C"));
         menu->appendItem(printStepsCommandId, QCoreApplication::translate("MainDialog", "Schrittblatt &drucken…"));
@@ -211,6 +213,7 @@ void MainDialog::onSysCommand(unsigned id)
     case redoCommandId: onRedo(); return;
     case helpCommandId: onHelp(); return;
     case ball3dCommandId: openBall3d(); return;
+    case shortestSolveCommandId: onShortestSolve(); return;
     case copyStepsCommandId: onCopySteps(); return;
     case printStepsCommandId: onPrintSteps(); return;
     case saveStepsPdfCommandId: onSaveStepsPdf(); return;
@@ -226,6 +229,7 @@ void MainDialog::onInitMenu(platform::SystemMenu& menu)
     menu.setItemEnabled(undoCommandId, canChangeBall() && history.canUndo());
     menu.setItemEnabled(redoCommandId, canChangeBall() && history.canRedo());
     menu.setItemEnabled(editBallCommandId, mode == DialogMode::playback && guide.hasSolution());
+    menu.setItemEnabled(shortestSolveCommandId, canEnterCells());
     for (unsigned id : {copyStepsCommandId, printStepsCommandId, saveStepsPdfCommandId})
         menu.setItemEnabled(id, guide.hasSolution());
     menu.setItemText(toggleStepListCommandId, stepListToggleText(stepListWanted));

@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class Ball3dWindow;
 class StepList;
@@ -132,6 +133,7 @@ private:
     // Solve and playback (main_dialog_playback.cpp).
     void onSolve();
     void onShortSolve();
+    void onShortestSolve();
     bool enteredBallIsValid();
     void startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job job);
     // Playback of a solution of the entered ball from this view.
@@ -180,6 +182,8 @@ private:
     bool stepListWanted = true;       // the user's choice, kept in the settings
 
     std::shared_ptr<const ShortTables> shortTables;
+    // Of the solution shown, when "Kürzeste Lösung" found it: the step line's first step says it.
+    std::optional<ShortestProof> shownProof;
     SearchKind runningSearch = SearchKind::solve;
     QElapsedTimer busyClock;
     QTimer busyTicker;

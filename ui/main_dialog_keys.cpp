@@ -62,6 +62,11 @@ bool MainDialog::onKey(const QKeyEvent& key)
             onSolve();
         return true;
     }
+    if (key.key() == Qt::Key_F6 && modifiers == Qt::NoModifier) {
+        if (canEnterCells())
+            onShortestSolve();
+        return true;
+    }
     if (key.key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
         onHelp();
         return true;

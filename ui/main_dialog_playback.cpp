@@ -3,6 +3,7 @@
 #include "ui/main_dialog.h"
 
 #include "model/configuration_check.h"
+#include "platform/dialog_units.h"
 #include "platform/message_box.h"
 #include "platform/static_label.h"
 #include "platform/trackbar.h"
@@ -21,7 +22,10 @@
 namespace {
 
 constexpr int busyTickMs = 200;
-constexpr double smallestStepLinePoints = 6;
+// The step line and the busy label shrink their font to fit, down to this.
+constexpr double smallestLabelPoints = 6;
+// The busy label's height in the template: one line.
+constexpr int busyLabelLineUnits = 13;
 
 } // namespace
 
@@ -57,6 +61,17 @@ void MainDialog::onShortSolve()
                 });
 }
 
+// From the window menu or its key, in entry with the controls free.
+void MainDialog::onShortestSolve()
+{
+    if (!canEnterCells() || !enteredBallIsValid())
+        return;
+    startSearch(SearchKind::shortestSolve,
+                [cells = entry.cells(), tables = shortTables, percent = tablePercent](std::stop_token token) {
+                    return runShortSearch(cells, tables, *percent, token, ShortSearchAim::proof);
+                });
+}
+
 // The locked group is disabled, so clicks meant for it are lost rather than kept for
 // later; the dialog paints on while the search runs.
 void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job job)
@@ -64,10 +79,11 @@ void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job j
     lockControls(true);
     showItem(shortSolveButtonId, false);
     runningSearch = kind;
+    shownProof.reset();
     busyClock.start();
     showBusyText();
     showItem(busyLabelId, true);
-    if (kind == SearchKind::shortSolve) {
+    if (kind != SearchKind::solve) {
         showItem(stopSearchButtonId, true);
         enableItem(stopSearchButtonId, true);
         item(stopSearchButtonId)->setFocus();
@@ -93,14 +109,30 @@ void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job j
             item(shortSolveButtonId)->setFocus();
             return;
         }
+        shownProof = outcome.proof;
         finishSearch(std::move(outcome.playback));
     });
 }
 
+// A text too wide for the label's line (the proof's, the table build's) takes two: the
+// label reaches down to "Anhalten" meanwhile, in a smaller font where a word would not fit.
 void MainDialog::showBusyText()
 {
     auto* label = qobject_cast<platform::StaticLabel*>(item(busyLabelId));
-    label->setText(busyLabelText(runningSearch, std::chrono::milliseconds(busyClock.elapsed()), *tablePercent));
+    const QString text = busyLabelText(runningSearch, std::chrono::milliseconds(busyClock.elapsed()), *tablePercent);
+    QFont font = this->font();
+    const int oneLine = platform::dialogUnitsToPixelsY(busyLabelLineUnits);
+    const bool wide = QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width();
+    label->resize(label->width(), wide ? item(stopSearchButtonId)->y() - label->y() - 1 : oneLine);
+    const QRect room = label->contentsRect();
+    while (font.pointSizeF() > smallestLabelPoints) {
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label->setFont(font);
+    label->setText(text);
 }
 
 void MainDialog::finishSearch(SolutionPlayback result)
@@ -166,11 +198,15 @@ void MainDialog::goToStep(int step)
 void MainDialog::showStepLine()
 {
     auto* line = qobject_cast<platform::StaticLabel*>(item(stepLineId));
-    const QString said = noticeLine();
-    const QString text = said.isEmpty() ? stepLineText(guide) : said + QLatin1Char('\n') + stepLineText(guide);
+    QString text = stepLineText(guide);
+    // The first step says whether "Kürzeste Lösung" proved its answer.
+    if (shownProof && guide.currentStep() == 0)
+        text = proofLineText(shownProof->proven, shownProof->lowerBound) + QLatin1Char('\n') + text;
+    if (const QString said = noticeLine(); !said.isEmpty())
+        text = said + QLatin1Char('\n') + text;
     QFont font = this->font();
     const QRect room = line->contentsRect();
-    while (font.pointSizeF() > smallestStepLinePoints
+    while (font.pointSizeF() > smallestLabelPoints
            && QFontMetrics(font).boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height()
                   > room.height())
         font.setPointSizeF(font.pointSizeF() - 0.25);

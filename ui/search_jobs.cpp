@@ -18,10 +18,15 @@ struct TableBuildStopped {};
 
 } // namespace
 
-ShortSolveOptions shortSearchOptions()
+ShortSolveOptions shortSearchOptions(ShortSearchAim aim)
 {
     ShortSolveOptions options;
     options.seconds = shortSearchSeconds;
+    if (aim == ShortSearchAim::proof) {
+        options.aimForProof = true;
+        options.seconds = shortestSearchSeconds;
+        options.threads = 0;
+    }
     // A budget of positions instead of time makes the answer the same on every machine:
     // for tests and for reports of a fault. Anything but a positive number is ignored.
     if (const char* text = std::getenv(shortSearchNodesVariable)) {
@@ -30,6 +35,7 @@ ShortSolveOptions shortSearchOptions()
         if (*text >= '1' && *text <= '9' && *end == '\0' && nodes < (1ull << 40)) {
             options.nodeLimit = nodes;
             options.seconds = 1e9;
+            options.threads = 1; // threads share a budget of positions unevenly
         }
     }
     return options;
@@ -48,7 +54,7 @@ SearchOutcome runSolveSearch(const BallCells& cells)
 }
 
 SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const ShortTables> tables,
-                             std::atomic<int>& tablePercent, std::stop_token token)
+                             std::atomic<int>& tablePercent, std::stop_token token, ShortSearchAim aim)
 {
     SearchOutcome outcome;
     try {
@@ -63,9 +69,12 @@ SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const Short
         }
         std::atomic<bool> stop = token.stop_requested();
         const std::stop_callback stopping(token, [&stop] { stop = true; });
-        ShortSolveOptions options = shortSearchOptions();
+        ShortSolveOptions options = shortSearchOptions(aim);
         options.stop = &stop;
-        outcome.playback = playbackOfSolution(cells, solveShort(cells, *tables, options).solutionText);
+        const ShortSolveResult result = solveShort(cells, *tables, options);
+        outcome.playback = playbackOfSolution(cells, result.solutionText);
+        if (aim == ShortSearchAim::proof)
+            outcome.proof = ShortestProof{result.proven, result.lowerBound};
         outcome.tables = std::move(tables);
     } catch (const TableBuildStopped&) {
         tablePercent = noTablePercent;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 struct ShortSolveOptions;
@@ -14,20 +15,36 @@ struct ShortTables;
 // The per cent of the table build while no tables are being built.
 inline constexpr int noTablePercent = -1;
 
+// Whether the answer of "Kürzeste Lösung" is proven shortest; else no answer has fewer
+// than lowerBound moves.
+struct ShortestProof {
+    bool proven = false;
+    int lowerBound = 0;
+};
+
 // What a search hands back to the dialog.
 struct SearchOutcome {
     SolutionPlayback playback;
     std::shared_ptr<const ShortTables> tables; // the short search's, kept for the next one
     bool failed = false;                       // the short search could not run: no answer
     bool stoppedBeforeTables = false;          // asked to stop while its tables were built: no answer
+    std::optional<ShortestProof> proof;        // of a search for the shortest answer
 };
+
+// "Kurze Lösung" looks for a short answer; "Kürzeste Lösung" spends its time on proving
+// its answer shortest.
+enum class ShortSearchAim { shortAnswer, proof };
 
 // Names a number of positions that the window's short search visits instead of searching
 // for a second, so that its answer repeats exactly.
 inline constexpr char shortSearchNodesVariable[] = "GLOBULON_SHORT_NODES";
 
-// The short search's budget: a second, or the positions named by shortSearchNodesVariable.
-ShortSolveOptions shortSearchOptions();
+// The proof's time, as globulon-solve --optimal has it.
+inline constexpr double shortestSearchSeconds = 60;
+
+// The short search's budget: a second (for a proof shortestSearchSeconds, on every core),
+// or the positions named by shortSearchNodesVariable, on one thread.
+ShortSolveOptions shortSearchOptions(ShortSearchAim aim = ShortSearchAim::shortAnswer);
 
 // The two solve commands' searches, run off the window's thread; neither throws.
 SearchOutcome runSolveSearch(const BallCells& cells);
@@ -36,4 +53,5 @@ SearchOutcome runSolveSearch(const BallCells& cells);
 // build into tablePercent meanwhile. A stop request ends the search with its best answer,
 // or the table build (at its next step) with none; a build stopped stores nothing.
 SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const ShortTables> tables,
-                             std::atomic<int>& tablePercent, std::stop_token token);
+                             std::atomic<int>& tablePercent, std::stop_token token,
+                             ShortSearchAim aim = ShortSearchAim::shortAnswer);

@@ -66,6 +66,13 @@ QString stepLineText(const PlaybackGuide& guide)
            + stepWords(guide.step(guide.currentStep()));
 }
 
+QString proofLineText(bool proven, int lowerBound)
+{
+    if (proven)
+        return QCoreApplication::translate("StepLine", "Kürzeste Lösung, bewiesen.");
+    return QCoreApplication::translate("StepLine", "Nicht bewiesen: mindestens %1 Züge.").arg(lowerBound);
+}
+
 QString stepListEntry(const GuideStep& step)
 {
     return QCoreApplication::translate("StepList", "%1. %2").arg(QString::number(step.index + 1), stepWords(step));

@@ -23,6 +23,9 @@ QString stepWords(const GuideStep& step);
 // The step line of playback: "Zug k von N: " and the words of the current step's move,
 // k counted from 1; "Gelöst!" once no move is left, also for a solution of 0 moves.
 QString stepLineText(const PlaybackGuide& guide);
+// Above the first step of an answer that was to be the shortest: "Kürzeste Lösung, bewiesen."
+// or how many moves any answer has at least.
+QString proofLineText(bool proven, int lowerBound);
 // An entry of the step list: "k. " and the words, k counted from 1.
 QString stepListEntry(const GuideStep& step);
 // Every step's entry, each on a line of its own ending in a line feed.
