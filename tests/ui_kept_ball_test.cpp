@@ -205,6 +205,16 @@ TEST(KeptBallWindowTest, AFolderThatTakesNothingSaysSoOnceAndTheWindowWorks)
         EXPECT_EQ(driver.dialog.ballEntry().cells()[cellIndex(0, 4)], 1);
         QFile::setPermissions(readOnly.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        // A ball kept there before comes back, and the line says both.
+        writeFile(keptFile(readOnly), QByteArray::fromStdString(keptBallText({BallEntry(testBall), std::nullopt})));
+        QFile::setPermissions(readOnly.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        DialogDriver again(readOnly.path());
+        EXPECT_EQ(again.dialog.ballEntry().cells(), testBall);
+        EXPECT_TRUE(again.dialog.noticeLine().contains("letzten Mal"));
+        EXPECT_TRUE(again.dialog.noticeLine().contains("nicht aufbewahrt"));
+        QFile::setPermissions(readOnly.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
 

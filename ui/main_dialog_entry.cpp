@@ -165,6 +165,9 @@ void MainDialog::restoreKeptBall()
     notice = kept.solution
                  ? QCoreApplication::translate("MainDialog", "Ball und Lösung vom letzten Mal. Reset leert den Ball.")
                  : QCoreApplication::translate("MainDialog", "Der Ball vom letzten Mal. Strg+Z leert ihn.");
+    // A folder that takes no more changes is said too: once, and only now.
+    if (!start.notice.isEmpty())
+        notice += QLatin1Char('\n') + start.notice;
     if (kept.solution)
         showStepLine();
     else
