@@ -20,8 +20,8 @@ void writeError(const std::string& text)
 
 } // namespace
 
-StatusLine::StatusLine(const SearchProgress& progress)
-    : progress(progress)
+StatusLine::StatusLine(const SearchProgress& watched)
+    : progress(watched)
     , pattern(cli::translate("StatusLine",
                              "Durchlauf %1, Suchtiefe %2, beste Qualität %3, %4 Stellungen, %5 s"))
     , start(std::chrono::steady_clock::now())

@@ -13,7 +13,7 @@
 // from a thread of its own and cleared when the object goes away.
 class StatusLine {
 public:
-    explicit StatusLine(const SearchProgress& progress);
+    explicit StatusLine(const SearchProgress& watched);
     ~StatusLine();
 
     StatusLine(const StatusLine&) = delete;

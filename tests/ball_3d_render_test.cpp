@@ -64,8 +64,9 @@ TEST(Ball3dRendering, AFrameAtAFixedPoseMatchesTheReferencePicture)
             }
         const double pixels = static_cast<double>(painted.width()) * painted.height();
         EXPECT_LE(differing, pixels * 0.005);
-        EXPECT_LE(total / pixels, 1.5);
-        same = differing <= pixels * 0.005 && total / pixels <= 1.5;
+        const double mean = static_cast<double>(total) / pixels;
+        EXPECT_LE(mean, 1.5);
+        same = differing <= pixels * 0.005 && mean <= 1.5;
     } else {
         ADD_FAILURE() << "no reference picture of this size";
     }

@@ -123,7 +123,7 @@ private:
             if (depth + 1 < levels)
                 walk(child, op, depth + 1, depth == 0 ? op : a, depth == 1 ? op : b);
             std::uint8_t& least = finished_[child][op];
-            least = std::min<std::uint8_t>(least, depth + 1);
+            least = std::min(least, static_cast<std::uint8_t>(depth + 1));
         }
     }
 

@@ -243,6 +243,6 @@ TEST_P(PictureContract, NoSeedLiesInTheLogo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PictureContract, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 1 ? "Plain" : "Double"; });
+                         [](const ::testing::TestParamInfo<int>& scale) { return scale.param == 1 ? "Plain" : "Double"; });
 
 } // namespace

@@ -90,7 +90,7 @@ std::size_t residentBytes()
 // Drives the dialog as a user does, through its controls.
 class User {
 public:
-    explicit User(MainDialog& dialog) : dialog(dialog) {}
+    explicit User(MainDialog& driven) : dialog(driven) {}
 
     // The solve command hands its result over through the event loop.
     void click(int id)

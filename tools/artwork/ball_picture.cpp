@@ -21,10 +21,10 @@ enum class Kind { Field, Cell, Arrow };
 // pixels of the picture at scale 1; at scale 2 each of them is 2 x 2 pixels.
 class Quarter {
 public:
-    explicit Quarter(int scale)
-        : scale(scale)
-        , width(pictureWidth * scale / 2)
-        , height(pictureHeight * scale / 2)
+    explicit Quarter(int pixelScale)
+        : scale(pixelScale)
+        , width(pictureWidth * pixelScale / 2)
+        , height(pictureHeight * pixelScale / 2)
         , kinds(static_cast<std::size_t>(width * height), Kind::Field)
     {
     }
