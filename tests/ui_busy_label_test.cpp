@@ -107,13 +107,13 @@ TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasComeAndStopsIt)
 }
 
 // A stop acts at the build's next report of progress, wherever the build stands: in the
-// pairing table, at the start of the end game, in its last level, which is most of it.
+// pairing table, at the start of the end game, in its last level (from about 24 %).
 // Counted in reports rather than in seconds: once the stop is asked for, the per cent may
 // change once more (a report under way), then the build ends without storing anything.
 TEST(BusyLabelTest, TheTableBuildStopsAtItsNextReportWhereverItStands)
 {
     using namespace std::chrono_literals;
-    for (int stopAt : {1, 15, 60}) {
+    for (int stopAt : {1, 15, 30}) {
         SCOPED_TRACE(stopAt);
         const EmptyTableCache cache;
         std::atomic<int> percent = noTablePercent;
