@@ -195,6 +195,12 @@ TEST(KeptBallWindowTest, AFolderThatTakesNothingSaysSoOnceAndTheWindowWorks)
         EXPECT_TRUE(driver.dialog.noticeLine().isEmpty()); // once
         driver.click(solveButtonId);
         EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
+        // Nothing kept: ending says that the ball is lost.
+        const MessageBoxRecorder boxes(platform::IDNO);
+        driver.click(quitButtonId);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, QString("Der eingegebene Ball geht verloren. Globulon beenden?"));
+        EXPECT_TRUE(driver.dialog.isVisible());
     }
     if (geteuid() != 0) { // the superuser writes into any folder
         const QTemporaryDir readOnly;

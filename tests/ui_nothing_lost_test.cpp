@@ -73,7 +73,9 @@ TEST(NothingLostTest, EndingAsksWhileThereIsABall)
                     break; // the answer plays no part
                 }
                 ASSERT_EQ(asked.size(), 1u);
-                EXPECT_EQ(asked[0].text, QString("Der eingegebene Ball geht verloren. Globulon beenden?"));
+                // Kept in the file: the question says so (without a file, ui_kept_ball_test).
+                EXPECT_EQ(asked[0].text,
+                          QString("Der eingegebene Ball bleibt für den nächsten Start aufbewahrt. Globulon beenden?"));
                 EXPECT_EQ(asked[0].caption, QString("Globulon beenden"));
                 EXPECT_EQ(asked[0].buttons, MessageButtons::yesNo);
                 EXPECT_EQ(asked[0].icon, MessageIcon::question);

@@ -192,8 +192,8 @@
         <translation>Too few colour codes on the clipboard: %1 instead of 32.</translation>
     </message>
     <message>
-        <source>Erwartet werden 32 Farbcodes 0 bis 7, &quot;-&quot; für ein Feld ohne Farbe, Reihe 0 Spalte 0 bis 7 zuerst; Leerzeichen, &quot;/&quot; und &quot;,&quot; zählen nicht.</source>
-        <translation>Expected: 32 colour codes 0 to 7, &quot;-&quot; for a cell without a colour, row 0 columns 0 to 7 first; spaces, &quot;/&quot; and &quot;,&quot; do not count.</translation>
+        <source>Erwartet werden 32 Farbcodes 0 bis 7, &quot;-&quot; für ein Feld ohne Farbe, Reihe für Reihe von oben, jede von Spalte 1 bis 8; Leerzeichen, &quot;/&quot; und &quot;,&quot; zählen nicht.</source>
+        <translation>Expected: 32 colour codes 0 to 7, &quot;-&quot; for a cell without a colour, row by row from the top, each from column 1 to 8; spaces, &quot;/&quot; and &quot;,&quot; do not count.</translation>
     </message>
     <message>
         <source>„%1“</source>
@@ -622,6 +622,10 @@ The ball and the solution are kept until the next start.</translation>
     <message>
         <source>Der eingegebene Ball geht verloren. Globulon beenden?</source>
         <translation>The ball you entered will be lost. Quit Globulon?</translation>
+    </message>
+    <message>
+        <source>Der eingegebene Ball bleibt für den nächsten Start aufbewahrt. Globulon beenden?</source>
+        <translation>The ball you entered is kept for the next start. Quit Globulon?</translation>
     </message>
     <message>
         <source>Neu beginnen</source>

@@ -72,6 +72,7 @@ BallKeeper::Start BallKeeper::start()
             fault = reading.fault;
             if (fault == KeptBallFault::none) {
                 result.ball = reading.ball;
+                holdsBall_ = true;
                 return result;
             }
         }
@@ -108,6 +109,7 @@ void BallKeeper::keep(const KeptBall& ball)
     QSaveFile file(filePath());
     const bool written = QDir().mkpath(folder_) && file.open(QIODevice::WriteOnly)
         && file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
+    holdsBall_ = written;
     if (written || failedOnce_)
         return;
     failedOnce_ = true;

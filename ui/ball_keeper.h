@@ -32,11 +32,14 @@ public:
     void keep(const KeptBall& ball);
     // The notice of the first failed write since the last call, or empty.
     QString takeNotice();
+    // True while the file holds the ball shown: it was read at start or written since.
+    bool holdsBall() const { return holdsBall_; }
 
 private:
     QString cannotKeepNotice() const;
 
     QString folder_;
     bool failedOnce_ = false;
+    bool holdsBall_ = false;
     QString notice_;
 };

@@ -75,7 +75,7 @@ PastedConfiguration readPastedConfiguration(const QString& text)
         return {reading.cells, {}};
     const QString expected = QCoreApplication::translate(
         "ConfigurationClipboard", "Erwartet werden 32 Farbcodes 0 bis 7, \"-\" für ein Feld ohne Farbe, "
-                                  "Reihe 0 Spalte 0 bis 7 zuerst; Leerzeichen, \"/\" und \",\" zählen nicht.");
+                                  "Reihe für Reihe von oben, jede von Spalte 1 bis 8; Leerzeichen, \"/\" und \",\" zählen nicht.");
     return {std::nullopt, faultText(reading, plain) + QStringLiteral("\n\n") + expected};
 }
 

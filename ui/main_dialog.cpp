@@ -148,9 +148,13 @@ void MainDialog::onCommand(int id)
 {
     if (searchRunning())
         return;
+    // The question stays true: a ball kept in the file is there at the next start.
+    const QString question = keeper.holdsBall()
+        ? QCoreApplication::translate("MainDialog",
+                                      "Der eingegebene Ball bleibt für den nächsten Start aufbewahrt. Globulon beenden?")
+        : QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Globulon beenden?");
     if ((id == platform::IDOK || id == platform::IDCANCEL)
-        && !mayLoseBall(QCoreApplication::translate("MainDialog", "Globulon beenden"),
-                        QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Globulon beenden?")))
+        && !mayLoseBall(QCoreApplication::translate("MainDialog", "Globulon beenden"), question))
         return;
     Dialog::onCommand(id);
 }
