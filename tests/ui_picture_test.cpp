@@ -104,7 +104,7 @@ TEST_F(PictureTest, AtStartSixteenWhiteCellsTheCursorAndNoArrow)
 
 TEST_F(PictureTest, VisibleColumnsFollowTheViewOffset)
 {
-    state.mode = static_cast<DialogMode>(0); // cells only
+    state.mode = DialogMode::playback; // cells only: no move follows
     BallState solved; // column c holds colour c
     view.cells = solved.cells;
     const struct {
@@ -197,7 +197,7 @@ TEST_F(PictureTest, RepaintLeavesNoTraceOfEarlierPaints)
 
 TEST_F(PictureTest, CodesOutsideTheColoursPaintWhite)
 {
-    state.mode = static_cast<DialogMode>(0);
+    state.mode = DialogMode::playback;
     view.viewOffset = 0;
     view.cells.fill(2);
     paint();

@@ -39,7 +39,7 @@ void DialogState::paintPicture(QImage& picture, const BallView& view, BallOp nex
     if (mode == DialogMode::entry) {
         BallView::paintCursor(picture, cursorRow, cursorColumn);
         BallView::paintArrows(picture, noFirstArrow, noSecondArrow);
-    } else if (mode == DialogMode::playback) {
+    } else {
         BallView::paintArrows(picture, firstArrow(nextMove), secondArrow(nextMove));
         mark = flipMarkSides(turnedVisibleColumns(nextMove, view.viewOffset));
     }

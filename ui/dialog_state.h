@@ -6,9 +6,8 @@
 class BallView;
 class QImage;
 
-// Entry of a ball, then playback of its solution; the step buttons do nothing in any
-// other mode.
-enum class DialogMode { entry = 1, playback = 2 };
+// Entry of a ball, then playback of its solution.
+enum class DialogMode { entry, playback };
 
 // The dialog's interaction state as the picture shows it: the mode and, in entry, the cell
 // cursor (visible coordinates). The entered ball lives in the dialog's BallEntry, the

@@ -202,7 +202,7 @@ void MainDialog::onStepForward()
     if (mode == DialogMode::entry) {
         entry.move(EntryMove::forward);
         showEntry();
-    } else if (mode == DialogMode::playback) {
+    } else {
         guide.stepForward();
         showPlaybackStep();
     }
@@ -213,7 +213,7 @@ void MainDialog::onStepBack()
     if (mode == DialogMode::entry) {
         entry.move(EntryMove::backward);
         showEntry();
-    } else if (mode == DialogMode::playback) {
+    } else {
         guide.stepBack();
         showPlaybackStep();
     }
