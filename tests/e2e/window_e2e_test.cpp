@@ -465,18 +465,18 @@ protected:
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
         ASSERT_TRUE(program.waitForStarted(waitMs));
-        window.emplace(screen.environment(), "Globulon");
-        ASSERT_TRUE(window->found()) << "no window titled Globulon";
+        started.emplace(screen.environment(), "Globulon");
+        ASSERT_TRUE(started->found()) << "no window titled Globulon";
         empty.fill(notEntered);
         for (int i = 0; i < cellCount; ++i)
             cells[i] = scrambled[i] - '0';
-        ASSERT_EQ(waitFor(*window, {empty, 4, QPoint(0, 0)}), "");
+        ASSERT_EQ(waitFor(*started, {empty, 4, QPoint(0, 0)}), "");
     }
 
     // Answers the question before ending with "Ja" and waits for the end.
     void endWithJa()
     {
-        ASSERT_TRUE(window->key("Escape"));
+        ASSERT_TRUE(started->key("Escape"));
         Window question(screen.environment(), "Globulon beenden");
         ASSERT_TRUE(question.found()) << "Escape did not ask";
         ASSERT_TRUE(question.key("alt+j"));
@@ -491,7 +491,7 @@ protected:
 
     VirtualScreen screen;
     QProcess program;
-    std::optional<Window> window;
+    std::optional<Window> started; // the program's main window
     BallCells empty;
     BallCells cells{};
 };
@@ -500,7 +500,7 @@ protected:
 // solve, "Ball bearbeiten" (F2) back to the entered ball, and ending with "Ja".
 TEST_F(StartedWindow, KeysClicksAndNothingLost)
 {
-    Window& window = *this->window;
+    Window& window = *started;
 
     // The half in view (columns 4 to 7) row by row, then the other half, as the view turns.
     QStringList keys;
@@ -586,29 +586,29 @@ TEST_F(StartedWindow, ABallEnteredByClicksSurvivesAKill)
                 clicks.push_back(colorButtonFor(cells[cellIndex(row, view.modelColumn(column))]));
     }
     ASSERT_EQ(clicks.size(), 32u);
-    ASSERT_TRUE(window->click(clicks));
-    ASSERT_EQ(waitFor(*window, {cells, 4, QPoint(0, 0)}), "") << "after 32 clicks";
+    ASSERT_TRUE(started->click(clicks));
+    ASSERT_EQ(waitFor(*started, {cells, 4, QPoint(0, 0)}), "") << "after 32 clicks";
 
     program.kill(); // SIGKILL: nothing of the program runs after it
     ASSERT_TRUE(program.waitForFinished(waitMs));
     ASSERT_EQ(program.exitStatus(), QProcess::CrashExit);
-    window.reset();
+    started.reset();
 
     program.start(QStringLiteral(GLOBULON_WINDOW_BIN), {});
     ASSERT_TRUE(program.waitForStarted(waitMs));
-    window.emplace(screen.environment(), "Globulon");
-    ASSERT_TRUE(window->found()) << "no window after the restart";
-    ASSERT_EQ(waitFor(*window, {cells, 4, QPoint(0, 0)}), "") << "the ball is not back";
+    started.emplace(screen.environment(), "Globulon");
+    ASSERT_TRUE(started->found()) << "no window after the restart";
+    ASSERT_EQ(waitFor(*started, {cells, 4, QPoint(0, 0)}), "") << "the ball is not back";
 
     BallCells other = cells;
     std::swap(other[0], other[1]);
     ClipboardText pasted(screen.environment(), QString::fromStdString(configurationText(other)));
     ASSERT_TRUE(pasted.ready());
-    ASSERT_TRUE(window->key("ctrl+v"));
+    ASSERT_TRUE(started->key("ctrl+v"));
     Window question(screen.environment(), "Konfiguration einfügen");
     ASSERT_TRUE(question.found()) << "a paste over the ball did not ask";
     ASSERT_TRUE(question.key("Return"));
-    ASSERT_EQ(waitFor(*window, {cells, 4, QPoint(0, 0)}), "") << "Nein did not keep the ball";
+    ASSERT_EQ(waitFor(*started, {cells, 4, QPoint(0, 0)}), "") << "Nein did not keep the ball";
 
     endWithJa();
 }
@@ -617,7 +617,7 @@ TEST_F(StartedWindow, ABallEnteredByClicksSurvivesAKill)
 // with Ctrl+V solves to the same steps as solveConfiguration gives for it.
 TEST_F(StartedWindow, PasteThenSolve)
 {
-    Window& window = *this->window;
+    Window& window = *started;
 
     {
         ClipboardText bad(screen.environment(), "A_TLU.A_TL0.");
@@ -678,7 +678,7 @@ bool busyShown(const QImage& shot)
 // playback is the short solver's for the same ball and budget, step by step, and ends solved.
 void StartedWindow::shortSolutionWithClicksLost()
 {
-    Window& window = *this->window;
+    Window& window = *started;
     BallCells ball{};
     for (int i = 0; i < cellCount; ++i)
         ball[i] = thoroughlyScrambled[i] - '0';
@@ -767,7 +767,7 @@ FlipMarkSides markSeen(const QImage& shot)
 // next flip turns over, and nowhere before a move that is no flip.
 TEST_F(StartedWindow, FlipMarkBesideTheTurningHalf)
 {
-    Window& window = *this->window;
+    Window& window = *started;
     BallState ball;
     for (BallOp op : {A_TV3, A_TL1, A_TV2, A_TL1, A_TV1, A_TL1, A_TV0})
         ball.performOp(op);
@@ -806,7 +806,7 @@ TEST_F(StartedWindow, FlipMarkBesideTheTurningHalf)
 // with; closed with Escape, it leaves the window exactly as it was.
 TEST_F(StartedWindow, Ball3dViewStepsThroughASolutionAndLeavesTheWindowAsItWas)
 {
-    Window& window = *this->window;
+    Window& window = *started;
     {
         ClipboardText good(screen.environment(), QString("%1/%2/%3/%4")
                                                      .arg(QString(scrambled).mid(0, 8), QString(scrambled).mid(8, 8),
@@ -879,13 +879,13 @@ TEST_F(StartedWindow, Ball3dViewStepsThroughASolutionAndLeavesTheWindowAsItWas)
 // With nothing entered, Escape ends at once, without a question.
 TEST_F(StartedWindow, EscapeOnAnEmptyBallEndsAtOnce)
 {
-    ASSERT_TRUE(window->key("Escape"));
+    ASSERT_TRUE(started->key("Escape"));
     ASSERT_TRUE(program.waitForFinished(waitMs)) << "Escape did not end the program";
     EXPECT_EQ(program.exitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WindowEndToEndAtScale, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 1 ? "Plain" : "Double"; });
+                         [](const ::testing::TestParamInfo<int>& scale) { return scale.param == 1 ? "Plain" : "Double"; });
 
 // An English-speaking user gets the English window: its about box is "About Globulon".
 TEST(WindowEndToEnd, EnglishLocaleGivesTheEnglishWindow)
