@@ -62,11 +62,12 @@ void printComparison()
         if (found == records.end() || fast.passes == 0 || found->second.passes == 0)
             continue;
         const PassRecord& reference = found->second;
-        const double referencePass = reference.seconds / reference.passes;
-        const double fastPass = fast.seconds / fast.passes;
-        const double referenceMoves = static_cast<double>(reference.moves) / reference.passes;
-        std::printf("%-6d %16.3g %16.3g %22.3g %9.0fx\n", key.second, reference.moves / reference.seconds,
-                    fast.moves / fast.seconds, referenceMoves / fastPass, referencePass / fastPass);
+        const double referencePass = reference.seconds / static_cast<double>(reference.passes);
+        const double fastPass = fast.seconds / static_cast<double>(fast.passes);
+        const double referenceMoves = static_cast<double>(reference.moves) / static_cast<double>(reference.passes);
+        std::printf("%-6d %16.3g %16.3g %22.3g %9.0fx\n", key.second,
+                    static_cast<double>(reference.moves) / reference.seconds,
+                    static_cast<double>(fast.moves) / fast.seconds, referenceMoves / fastPass, referencePass / fastPass);
     }
 }
 
