@@ -146,8 +146,9 @@ void printSummary()
         if (r.lowerBounds.size() > 10)
             lower = "";
         std::printf("%-18s %5zu %6d %7d %6.2f  %-30s %9.3f %9.3f %9.3f %12.0f %6d%%  %s\n", r.name.c_str(),
-                    sorted.size(), sorted[sorted.size() / 2], sorted.back(), sum / sorted.size(), histogram.c_str(),
-                    times[times.size() / 2], times.back(), wall[wall.size() / 2], static_cast<double>(r.nodes) / sorted.size(),
+                    sorted.size(), sorted[sorted.size() / 2], sorted.back(), sum / static_cast<double>(sorted.size()),
+                    histogram.c_str(), times[times.size() / 2], times.back(), wall[wall.size() / 2],
+                    static_cast<double>(r.nodes) / static_cast<double>(sorted.size()),
                     static_cast<int>(100 * r.proven / sorted.size()), lower.c_str());
     }
 }

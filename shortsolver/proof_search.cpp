@@ -37,9 +37,9 @@ struct ProofSearch::Item {
 // One thread's walk through the items it takes.
 class ProofSearch::Walker {
 public:
-    explicit Walker(ProofSearch& search)
-        : pairing(search.tables.pairingDistances)
-        , search(search)
+    explicit Walker(ProofSearch& owner)
+        : pairing(owner.tables.pairingDistances)
+        , search(owner)
     {
     }
 
@@ -139,10 +139,10 @@ bool ProofSearch::Walker::checkEnd()
         || search.answerItem.load(std::memory_order_relaxed) < itemIndex;
 }
 
-ProofSearch::ProofSearch(const BallCells& cells, const ShortTables& tables, int threads)
-    : cells(cells)
-    , start(packRows(cells))
-    , tables(tables)
+ProofSearch::ProofSearch(const BallCells& ball, const ShortTables& loaded, int threads)
+    : cells(ball)
+    , start(packRows(ball))
+    , tables(loaded)
     , threadCount(std::max(1, threads))
 {
     for (int i = 0; i < threadCount; ++i)
