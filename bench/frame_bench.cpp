@@ -47,7 +47,8 @@ BENCHMARK_CAPTURE(BM_Frame, still_with_flip_mark, ball3d::Scene::still(scrambled
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Frame, entry_with_cursor, ball3d::Scene::still(scrambled(), 4, {}, 9), ball3d::CameraPose::front())
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Frame, flip_turning, halfway(A_TV2, 1), ball3d::CameraPose::front())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Frame, flip_turning, halfway(A_TV2, 1), ball3d::CameraPose::front())
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Frame, two_rows_turning_seen_from_below, halfway(A_TLU, 0), ball3d::CameraPose{35, -40})
     ->Unit(benchmark::kMillisecond);
 

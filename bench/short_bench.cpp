@@ -114,8 +114,7 @@ void printSummary()
 {
     std::printf("\nTables: built in %.2f s, read back in %.3f s (processor time), file %.1f MB; "
                 "peak resident size of this process %ld MB\n",
-                buildSeconds, loadSeconds, static_cast<double>(fileBytes) / 1e6,
-                [] {
+                buildSeconds, loadSeconds, static_cast<double>(fileBytes) / 1e6, [] {
                     rusage usage{};
                     getrusage(RUSAGE_SELF, &usage);
                     return usage.ru_maxrss / 1024;

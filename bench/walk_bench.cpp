@@ -47,7 +47,10 @@ BENCHMARK_CAPTURE(BM_WalkPass, reference, WalkMethod::reference)
     ->ArgName("bound")
     ->DenseRange(4, 6)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WalkPass, fast, WalkMethod::fast)->ArgName("bound")->DenseRange(4, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WalkPass, fast, WalkMethod::fast)
+    ->ArgName("bound")
+    ->DenseRange(4, 8)
+    ->Unit(benchmark::kMillisecond);
 
 // The reference's moves per second, the fast walk's own, and how many of the reference's
 // moves the fast walk settles per second of processor time.
@@ -65,9 +68,9 @@ void printComparison()
         const double referencePass = reference.seconds / static_cast<double>(reference.passes);
         const double fastPass = fast.seconds / static_cast<double>(fast.passes);
         const double referenceMoves = static_cast<double>(reference.moves) / static_cast<double>(reference.passes);
-        std::printf("%-6d %16.3g %16.3g %22.3g %9.0fx\n", key.second,
-                    static_cast<double>(reference.moves) / reference.seconds,
-                    static_cast<double>(fast.moves) / fast.seconds, referenceMoves / fastPass, referencePass / fastPass);
+        std::printf(
+            "%-6d %16.3g %16.3g %22.3g %9.0fx\n", key.second, static_cast<double>(reference.moves) / reference.seconds,
+            static_cast<double>(fast.moves) / fast.seconds, referenceMoves / fastPass, referencePass / fastPass);
     }
 }
 

@@ -20,8 +20,7 @@ std::string message(const ConfigReading& reading, const std::string& source)
 {
     const std::string position = std::to_string(reading.position);
     switch (reading.fault) {
-    case ConfigFault::none:
-        break;
+    case ConfigFault::none: break;
     case ConfigFault::tooLong:
         return cli::fillIn(
             cli::translate("ConfigReader",

@@ -33,11 +33,12 @@ namespace {
 
 constexpr int exitBadInput = 2;
 
-constexpr char usage[] = QT_TRANSLATE_NOOP("GlobulonSolve",
-                                           "Aufruf: globulon-solve [--steps] [--table] [--verbose] [KONFIGURATION | -]\n"
-                                           "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--threads=N] [--steps]\n"
-                                           "                       [--table] [KONFIGURATION | -]\n"
-                                           "        globulon-solve --help | --version\n");
+constexpr char usage[] = QT_TRANSLATE_NOOP(
+    "GlobulonSolve",
+    "Aufruf: globulon-solve [--steps] [--table] [--verbose] [KONFIGURATION | -]\n"
+    "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--threads=N] [--steps]\n"
+    "                       [--table] [KONFIGURATION | -]\n"
+    "        globulon-solve --help | --version\n");
 
 constexpr char help[] = QT_TRANSLATE_NOOP(
     "GlobulonSolve",
@@ -96,7 +97,8 @@ int usageError(const std::string& message)
 
 void reportInvalidCounts(const BallCells& cells)
 {
-    std::cerr << cli::translate("GlobulonSolve", "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!")
+    std::cerr << cli::translate("GlobulonSolve",
+                                "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!")
               << '\n';
     const ColorTileCounts counts = countColorTiles(cells);
     for (BallColor color : wrongColors(cells)) {
@@ -167,7 +169,7 @@ int main(int argc, char** argv)
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (std::string problem; readShortOption(arg, options.shortRequest, problem)
-                                        || readThreadsOption(arg, options.shortRequest, problem)) {
+                   || readThreadsOption(arg, options.shortRequest, problem)) {
             if (!problem.empty())
                 return usageError(problem);
         } else if (arg == "--help" || arg == "-h") {
@@ -198,7 +200,8 @@ int main(int argc, char** argv)
 
     if (options.shortRequest.active()) {
         SolutionPlayback playback;
-        if (const std::string failure = shortSolveFailure([&] { playback = solveShortRequest(input.cells, options.shortRequest); });
+        if (const std::string failure = shortSolveFailure(
+                [&] { playback = solveShortRequest(input.cells, options.shortRequest); });
             !failure.empty()) {
             std::cerr << "globulon-solve: " << failure << '\n';
             return 1;

@@ -6,8 +6,7 @@
 void writePlaybackTable(std::ostream& out, const SolutionPlayback& playback)
 {
     for (int k = 0; k <= playback.stepCount; ++k) {
-        out << k << ' '
-            << (k < playback.stepCount ? opName(parseOp(playback.solutionText, k)) : "-") << ' '
+        out << k << ' ' << (k < playback.stepCount ? opName(parseOp(playback.solutionText, k)) : "-") << ' '
             << playback.stepViewOffsets[k] << ' ';
         for (BallColor code : playback.stepStates[k].cells)
             out << code;

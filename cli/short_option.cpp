@@ -17,8 +17,7 @@ bool readSeconds(const std::string& text, double& seconds)
         return false;
     char* end = nullptr;
     seconds = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(seconds) && seconds > 0
-        && seconds <= longestSeconds;
+    return end == text.c_str() + text.size() && std::isfinite(seconds) && seconds > 0 && seconds <= longestSeconds;
 }
 
 } // namespace
@@ -42,9 +41,10 @@ bool readShortOption(const std::string& arg, ShortRequest& request, std::string&
         request.mode = kind.mode;
         request.seconds = kind.seconds;
         if (arg != name && !readSeconds(arg.substr(name.size() + 1), request.seconds))
-            problem = cli::fillIn(cli::translate("GlobulonSolve",
-                                                 "ungültige Sekundenzahl in %1: erwartet wird eine Zahl über 0 bis 86400"),
-                                  {arg});
+            problem = cli::fillIn(
+                cli::translate("GlobulonSolve",
+                               "ungültige Sekundenzahl in %1: erwartet wird eine Zahl über 0 bis 86400"),
+                {arg});
         return true;
     }
     return false;
@@ -59,9 +59,9 @@ bool readThreadsOption(const std::string& arg, ShortRequest& request, std::strin
     const bool digits = !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
     const int threads = digits ? std::atoi(text.c_str()) : 0;
     if (threads < 1 || threads > mostThreads)
-        problem = cli::fillIn(cli::translate("GlobulonSolve",
-                                             "ungültige Anzahl in %1: erwartet wird eine ganze Zahl von 1 bis %2"),
-                              {arg, std::to_string(mostThreads)});
+        problem = cli::fillIn(
+            cli::translate("GlobulonSolve", "ungültige Anzahl in %1: erwartet wird eine ganze Zahl von 1 bis %2"),
+            {arg, std::to_string(mostThreads)});
     else
         request.threads = threads;
     return true;

@@ -57,16 +57,19 @@ std::string tableStorageProblem(const LoadedTables& loaded)
     if (loaded.source != TableSource::memory)
         return {};
     if (loaded.replaced)
-        return cli::fillIn(cli::translate("GlobulonSolve", "Die Tabellendatei %1 ist beschädigt oder veraltet und kann "
-                                                           "nicht ersetzt werden (%2); die Tabellen gelten nur für "
-                                                           "diesen Aufruf."),
+        return cli::fillIn(cli::translate("GlobulonSolve",
+                                          "Die Tabellendatei %1 ist beschädigt oder veraltet und kann "
+                                          "nicht ersetzt werden (%2); die Tabellen gelten nur für "
+                                          "diesen Aufruf."),
                            {loaded.file.string(), loaded.problem});
     if (loaded.file.empty())
-        return cli::translate("GlobulonSolve",
-                              "Kein Ordner für die Tabellen (HOME und XDG_CACHE_HOME fehlen); sie gelten nur für diesen Aufruf.");
-    return cli::fillIn(cli::translate("GlobulonSolve",
-                                      "Die Tabellen können nicht in %1 gespeichert werden (%2); sie gelten nur für diesen Aufruf."),
-                       {loaded.file.string(), loaded.problem});
+        return cli::translate(
+            "GlobulonSolve",
+            "Kein Ordner für die Tabellen (HOME und XDG_CACHE_HOME fehlen); sie gelten nur für diesen Aufruf.");
+    return cli::fillIn(
+        cli::translate("GlobulonSolve",
+                       "Die Tabellen können nicht in %1 gespeichert werden (%2); sie gelten nur für diesen Aufruf."),
+        {loaded.file.string(), loaded.problem});
 }
 
 SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& request)
@@ -81,8 +84,9 @@ SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& r
     StatusClearer status;
     const auto buildPercent = [&](int percent) {
         if (terminal)
-            status.draw(cli::fillIn(cli::translate("GlobulonSolve", "Tabellen für kurze Lösungen werden berechnet: %1 %"),
-                                    {std::to_string(percent)}));
+            status.draw(
+                cli::fillIn(cli::translate("GlobulonSolve", "Tabellen für kurze Lösungen werden berechnet: %1 %"),
+                            {std::to_string(percent)}));
     };
     const LoadedTables loaded = loadShortTables(defaultTableCacheFolder(), buildPercent);
     status.clear();
@@ -97,9 +101,9 @@ SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& r
         options.progress = [&](const ShortSolveProgress& progress) {
             char seconds[32];
             std::snprintf(seconds, sizeof seconds, "%.1f", progress.seconds);
-            status.draw(cli::fillIn(cli::translate("GlobulonSolve", "beste Lösung %1 Züge, Suchschranke %2, %3 s"),
-                                    {std::to_string(progress.bestLength), std::to_string(progress.searchBound),
-                                     seconds}));
+            status.draw(
+                cli::fillIn(cli::translate("GlobulonSolve", "beste Lösung %1 Züge, Suchschranke %2, %3 s"),
+                            {std::to_string(progress.bestLength), std::to_string(progress.searchBound), seconds}));
         };
     const ShortSolveResult result = solveShort(cells, loaded.tables, options);
     status.clear();

@@ -21,11 +21,9 @@ void writeError(const std::string& text)
 } // namespace
 
 StatusLine::StatusLine(const SearchProgress& watched)
-    : progress(watched)
-    , pattern(cli::translate("StatusLine",
-                             "Durchlauf %1, Suchtiefe %2, beste Qualität %3, %4 Stellungen, %5 s"))
-    , start(std::chrono::steady_clock::now())
-    , thread(&StatusLine::run, this)
+    : progress(watched),
+      pattern(cli::translate("StatusLine", "Durchlauf %1, Suchtiefe %2, beste Qualität %3, %4 Stellungen, %5 s")),
+      start(std::chrono::steady_clock::now()), thread(&StatusLine::run, this)
 {
 }
 
@@ -53,9 +51,9 @@ void StatusLine::draw() const
     std::snprintf(seconds, sizeof seconds, "%.1f",
                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     writeError(clearLine
-               + cli::fillIn(pattern, {std::to_string(progress.pass.load(std::memory_order_relaxed)),
-                                       std::to_string(progress.depthLimit.load(std::memory_order_relaxed) + 1),
-                                       std::to_string(progress.bestQuality.load(std::memory_order_relaxed)),
-                                       std::to_string(progress.movesTried.load(std::memory_order_relaxed)),
-                                       seconds}));
+               + cli::fillIn(pattern,
+                             {std::to_string(progress.pass.load(std::memory_order_relaxed)),
+                              std::to_string(progress.depthLimit.load(std::memory_order_relaxed) + 1),
+                              std::to_string(progress.bestQuality.load(std::memory_order_relaxed)),
+                              std::to_string(progress.movesTried.load(std::memory_order_relaxed)), seconds}));
 }

@@ -21,7 +21,10 @@ constexpr std::array<ColorEntry, colorCount> colorTable{{
     {"dgr", {0, 180, 0}},
 }};
 
-constexpr bool isTileColor(BallColor code) { return code >= 0 && code < colorCount; }
+constexpr bool isTileColor(BallColor code)
+{
+    return code >= 0 && code < colorCount;
+}
 
 } // namespace
 

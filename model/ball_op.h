@@ -27,8 +27,14 @@ inline constexpr BallOp A_NUL = 17;
 inline constexpr BallOp firstMove = A_TLU;
 inline constexpr BallOp lastMove = A_TR3;
 
-constexpr bool isMove(BallOp op) { return op >= firstMove && op <= lastMove; }
-constexpr bool isFlip(BallOp op) { return op >= A_TV0 && op <= A_TV3; }
+constexpr bool isMove(BallOp op)
+{
+    return op >= firstMove && op <= lastMove;
+}
+constexpr bool isFlip(BallOp op)
+{
+    return op >= A_TV0 && op <= A_TV3;
+}
 
 // Bit (1 << lastOp) is set when op is refused right after lastOp.
 // Each refused pair undoes itself, turns the whole ball, or equals one single-row turn.

@@ -77,16 +77,30 @@ void BallState::performOp(BallOp op)
         return;
     }
     switch (op) {
-    case A_TLU: turnRowLeft(0); turnRowLeft(1); break;
-    case A_TLL: turnRowLeft(2); turnRowLeft(3); break;
-    case A_TRU: turnRowRight(0); turnRowRight(1); break;
-    case A_TRL: turnRowRight(2); turnRowRight(3); break;
-    case A_TV0: case A_TV1: case A_TV2: case A_TV3:
-        flipHalf(static_cast<std::uint8_t>(op - A_TV0));
+    case A_TLU:
+        turnRowLeft(0);
+        turnRowLeft(1);
         break;
-    case A_TL0: case A_TL1: case A_TL2: case A_TL3:
-        turnRowLeft(static_cast<std::uint8_t>(op - A_TL0));
+    case A_TLL:
+        turnRowLeft(2);
+        turnRowLeft(3);
         break;
+    case A_TRU:
+        turnRowRight(0);
+        turnRowRight(1);
+        break;
+    case A_TRL:
+        turnRowRight(2);
+        turnRowRight(3);
+        break;
+    case A_TV0:
+    case A_TV1:
+    case A_TV2:
+    case A_TV3: flipHalf(static_cast<std::uint8_t>(op - A_TV0)); break;
+    case A_TL0:
+    case A_TL1:
+    case A_TL2:
+    case A_TL3: turnRowLeft(static_cast<std::uint8_t>(op - A_TL0)); break;
     default: // A_TR0 to A_TR3
         turnRowRight(static_cast<std::uint8_t>(op - A_TR0));
         break;

@@ -13,7 +13,10 @@ inline constexpr int cellCount = rowCount * columnCount;
 
 using BallCells = std::array<BallColor, cellCount>;
 
-inline constexpr int cellIndex(int row, int column) { return row * columnCount + column; }
+inline constexpr int cellIndex(int row, int column)
+{
+    return row * columnCount + column;
+}
 
 // One position of the ball; a plain value, copied whole.
 // Cell (row, column) is at cells[row * 8 + column].

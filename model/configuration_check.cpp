@@ -3,9 +3,15 @@
 
 namespace {
 
-constexpr bool isPolarRow(int row) { return row == 0 || row == rowCount - 1; }
+constexpr bool isPolarRow(int row)
+{
+    return row == 0 || row == rowCount - 1;
+}
 
-constexpr bool isTileColor(BallColor code) { return code >= 0 && code < colorCount; }
+constexpr bool isTileColor(BallColor code)
+{
+    return code >= 0 && code < colorCount;
+}
 
 } // namespace
 

@@ -20,7 +20,10 @@ ColorTileCounts countColorTiles(const BallCells& cells);
 ColorTileCount countNotEntered(const BallCells& cells);
 
 // More than two tiles of one colour in a group of rows: no valid ball has that.
-constexpr bool isOverfull(const ColorTileCount& count) { return count.polar > 2 || count.equatorial > 2; }
+constexpr bool isOverfull(const ColorTileCount& count)
+{
+    return count.polar > 2 || count.equatorial > 2;
+}
 
 // The colours, in code order, that no filling of the cells not entered can make right:
 // more than two tiles in a group of rows, or fewer than its empty cells can make up.

@@ -5,8 +5,7 @@ namespace {
 
 bool isSeparator(int ch)
 {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'
-        || ch == '/' || ch == ',';
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f' || ch == '/' || ch == ',';
 }
 
 } // namespace

@@ -27,10 +27,10 @@ enum class ConfigFault {
 
 struct ConfigReading {
     ConfigFault fault = ConfigFault::none;
-    BallCells cells{};         // all 32 set only when there is no fault
-    std::size_t position = 0;  // 1-based byte at which a fault in the text was found
-    unsigned char found = 0;   // the byte found there
-    int codeCount = 0;         // codes read before the fault or the end
+    BallCells cells{};        // all 32 set only when there is no fault
+    std::size_t position = 0; // 1-based byte at which a fault in the text was found
+    unsigned char found = 0;  // the byte found there
+    int codeCount = 0;        // codes read before the fault or the end
 
     bool ok() const { return fault == ConfigFault::none; }
 };

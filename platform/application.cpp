@@ -15,7 +15,8 @@ namespace {
 
 constexpr char noDisplay[] = QT_TRANSLATE_NOOP(
     "Application", "Keine grafische Anzeige gefunden (DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM sind leer).");
-constexpr char displayFailed[] = QT_TRANSLATE_NOOP("Application", "Die grafische Anzeige kann nicht geöffnet werden: %1");
+constexpr char displayFailed[] = QT_TRANSLATE_NOOP("Application",
+                                                   "Die grafische Anzeige kann nicht geöffnet werden: %1");
 // Translated before the application object exists, which is when Qt may fail.
 QByteArray displayFailedLine;
 

@@ -110,15 +110,13 @@ QWidget* createControl(QWidget& dialog, const ControlTemplate& control, const QR
 {
     switch (control.kind) {
     case ControlKind::pushButton:
-    case ControlKind::defaultPushButton:
-        return createButton(dialog, control, area);
+    case ControlKind::defaultPushButton: return createButton(dialog, control, area);
     case ControlKind::ownerDrawnButton: {
         auto* button = new ColorButton(&dialog);
         button->setAccessibleName(QString::fromStdString(control.text));
         return button;
     }
-    case ControlKind::trackbar:
-        return new Trackbar(&dialog);
+    case ControlKind::trackbar: return new Trackbar(&dialog);
     case ControlKind::staticText: {
         const QString text = QString::fromStdString(control.text);
         auto* label = new StaticLabel(&dialog, text, control.style & centred, control.style & multiLine);

@@ -8,8 +8,8 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -87,7 +87,10 @@ int Dialog::doModal()
     return exec();
 }
 
-void Dialog::endDialog(int result) { done(result); }
+void Dialog::endDialog(int result)
+{
+    done(result);
+}
 
 QWidget* Dialog::item(int id) const
 {
@@ -95,9 +98,15 @@ QWidget* Dialog::item(int id) const
     return found == items_.end() ? nullptr : found->second;
 }
 
-QAbstractButton* Dialog::button(int id) const { return qobject_cast<QAbstractButton*>(item(id)); }
+QAbstractButton* Dialog::button(int id) const
+{
+    return qobject_cast<QAbstractButton*>(item(id));
+}
 
-Trackbar* Dialog::trackbar(int id) const { return qobject_cast<Trackbar*>(item(id)); }
+Trackbar* Dialog::trackbar(int id) const
+{
+    return qobject_cast<Trackbar*>(item(id));
+}
 
 void Dialog::enableItem(int id, bool enable)
 {
@@ -157,7 +166,10 @@ void Dialog::paintEvent(QPaintEvent* event)
     onPaint(painter);
 }
 
-void Dialog::reject() { onCommand(IDCANCEL); }
+void Dialog::reject()
+{
+    onCommand(IDCANCEL);
+}
 
 void Dialog::closeEvent(QCloseEvent* event)
 {
@@ -174,7 +186,10 @@ void Dialog::contextMenuEvent(QContextMenuEvent* event)
         openSystemMenuFromKeyboard();
 }
 
-void Dialog::openSystemMenuFromKeyboard() { popupSystemMenu(mapToGlobal(QPoint(0, 0))); }
+void Dialog::openSystemMenuFromKeyboard()
+{
+    popupSystemMenu(mapToGlobal(QPoint(0, 0)));
+}
 
 void Dialog::popupSystemMenu(QPoint globalPosition)
 {

@@ -19,8 +19,8 @@ bool inside(double dx, double dy, double radiusX, double radiusY)
 
 } // namespace
 
-void drawEllipse(QImage& image, int left, int top, int right, int bottom,
-                 std::optional<QRgb> brush, std::optional<EllipsePen> pen)
+void drawEllipse(QImage& image, int left, int top, int right, int bottom, std::optional<QRgb> brush,
+                 std::optional<EllipsePen> pen)
 {
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image.convertTo(QImage::Format_RGB32);

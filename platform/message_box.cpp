@@ -54,7 +54,10 @@ MessageBoxPresenter& presenter()
 
 } // namespace
 
-int messageBox(const MessageBoxRequest& request) { return presenter()(request); }
+int messageBox(const MessageBoxRequest& request)
+{
+    return presenter()(request);
+}
 
 int messageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon)
 {
@@ -71,6 +74,9 @@ ScopedMessageBoxPresenter::ScopedMessageBoxPresenter(MessageBoxPresenter replace
 {
 }
 
-ScopedMessageBoxPresenter::~ScopedMessageBoxPresenter() { presenter() = std::move(previous_); }
+ScopedMessageBoxPresenter::~ScopedMessageBoxPresenter()
+{
+    presenter() = std::move(previous_);
+}
 
 } // namespace platform

@@ -33,8 +33,9 @@ bool gnomeAnimationsOff()
     if (gsettings.isEmpty())
         return false;
     QProcess query;
-    query.start(gsettings, {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"),
-                            QStringLiteral("enable-animations")});
+    query.start(
+        gsettings,
+        {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations")});
     if (!query.waitForFinished(gsettingsWaitMs)) {
         query.kill();
         query.waitForFinished();

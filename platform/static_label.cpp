@@ -6,9 +6,8 @@
 namespace platform {
 
 StaticLabel::StaticLabel(QWidget* parent, const QString& text, bool centred, bool wrapped)
-    : QFrame(parent), text_(text),
-      textFlags_(static_cast<int>(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop)
-                 | (wrapped ? Qt::TextWordWrap : 0))
+    : QFrame(parent), text_(text), textFlags_(static_cast<int>(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop)
+                                              | (wrapped ? Qt::TextWordWrap : 0))
 {
     setAccessibleName(text_);
 }

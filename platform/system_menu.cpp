@@ -14,9 +14,15 @@ SystemMenu::SystemMenu(Deliver deliver) : deliver_(std::move(deliver))
     items_.push_back({SC_CLOSE, QCoreApplication::translate("SystemMenu", "Schließen\tAlt+F4"), false, true});
 }
 
-void SystemMenu::appendSeparator() { items_.push_back({0, {}, true, true}); }
+void SystemMenu::appendSeparator()
+{
+    items_.push_back({0, {}, true, true});
+}
 
-void SystemMenu::appendItem(unsigned id, const QString& text) { items_.push_back({id, text, false, true}); }
+void SystemMenu::appendItem(unsigned id, const QString& text)
+{
+    items_.push_back({id, text, false, true});
+}
 
 void SystemMenu::setItemEnabled(unsigned id, bool enabled)
 {

@@ -88,10 +88,7 @@ std::uint64_t turnedClass(const PackedRows& p)
     return best;
 }
 
-EndGameTable::EndGameTable(std::vector<std::uint64_t> slots)
-    : table(std::move(slots))
-{
-}
+EndGameTable::EndGameTable(std::vector<std::uint64_t> slots) : table(std::move(slots)) {}
 
 int EndGameTable::lookUp(std::uint64_t key) const
 {

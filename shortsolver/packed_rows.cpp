@@ -5,8 +5,14 @@
 
 namespace {
 
-std::uint32_t turnedLeft(std::uint32_t row) { return std::rotl(row, 4); }
-std::uint32_t turnedRight(std::uint32_t row) { return std::rotr(row, 4); }
+std::uint32_t turnedLeft(std::uint32_t row)
+{
+    return std::rotl(row, 4);
+}
+std::uint32_t turnedRight(std::uint32_t row)
+{
+    return std::rotr(row, 4);
+}
 
 // The four nibbles of a 16-bit half in reverse order.
 std::uint32_t reversedHalf(std::uint32_t half)
@@ -34,17 +40,34 @@ void PackedRows::flip(int axis)
 void PackedRows::apply(BallOp op)
 {
     switch (op) {
-    case A_TLU: rows[0] = turnedLeft(rows[0]); rows[1] = turnedLeft(rows[1]); break;
-    case A_TLL: rows[2] = turnedLeft(rows[2]); rows[3] = turnedLeft(rows[3]); break;
-    case A_TRU: rows[0] = turnedRight(rows[0]); rows[1] = turnedRight(rows[1]); break;
-    case A_TRL: rows[2] = turnedRight(rows[2]); rows[3] = turnedRight(rows[3]); break;
-    case A_TV0: case A_TV1: case A_TV2: case A_TV3: flip(op - A_TV0); break;
-    case A_TL0: case A_TL1: case A_TL2: case A_TL3:
-        rows[op - A_TL0] = turnedLeft(rows[op - A_TL0]);
+    case A_TLU:
+        rows[0] = turnedLeft(rows[0]);
+        rows[1] = turnedLeft(rows[1]);
         break;
-    case A_TR0: case A_TR1: case A_TR2: case A_TR3:
-        rows[op - A_TR0] = turnedRight(rows[op - A_TR0]);
+    case A_TLL:
+        rows[2] = turnedLeft(rows[2]);
+        rows[3] = turnedLeft(rows[3]);
         break;
+    case A_TRU:
+        rows[0] = turnedRight(rows[0]);
+        rows[1] = turnedRight(rows[1]);
+        break;
+    case A_TRL:
+        rows[2] = turnedRight(rows[2]);
+        rows[3] = turnedRight(rows[3]);
+        break;
+    case A_TV0:
+    case A_TV1:
+    case A_TV2:
+    case A_TV3: flip(op - A_TV0); break;
+    case A_TL0:
+    case A_TL1:
+    case A_TL2:
+    case A_TL3: rows[op - A_TL0] = turnedLeft(rows[op - A_TL0]); break;
+    case A_TR0:
+    case A_TR1:
+    case A_TR2:
+    case A_TR3: rows[op - A_TR0] = turnedRight(rows[op - A_TR0]); break;
     default: break;
     }
 }

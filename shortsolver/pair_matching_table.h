@@ -15,7 +15,10 @@ inline constexpr int matchingCount = 40320;
 // Which equatorial pair stands with polar pair i.
 using Matching = std::array<int, 8>;
 
-inline bool pairsInColumns(const PackedRows& p) { return p.rows[0] == p.rows[3] && p.rows[1] == p.rows[2]; }
+inline bool pairsInColumns(const PackedRows& p)
+{
+    return p.rows[0] == p.rows[3] && p.rows[1] == p.rows[2];
+}
 
 // Of a position whose pairs stand in columns.
 int matchingIndex(const PackedRows& position);

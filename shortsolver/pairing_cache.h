@@ -14,8 +14,7 @@
 class PairingCache {
 public:
     explicit PairingCache(const std::vector<std::uint8_t>& distances)
-        : distanceTable(distances.data())
-        , slots(std::size_t{1} << slotBits, ~std::uint64_t{0})
+        : distanceTable(distances.data()), slots(std::size_t{1} << slotBits, ~std::uint64_t{0})
     {
     }
 
@@ -62,7 +61,7 @@ public:
             const std::uint8_t d = distanceTable[index[i]];
             if (d < 16)
                 *slot[i] = keys[i] | std::uint64_t{d & 1u} << 63 | std::uint64_t{d & 2u} << 58
-                         | std::uint64_t{d & 4u} << 53 | std::uint64_t{d & 8u} << 48;
+                    | std::uint64_t{d & 4u} << 53 | std::uint64_t{d & 8u} << 48;
             out[i] = d;
         }
     }

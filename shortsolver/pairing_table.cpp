@@ -3,8 +3,8 @@
 
 #include "shortsolver/packed_rows.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace {
@@ -104,8 +104,9 @@ std::vector<std::uint8_t> buildPairingDistances(const std::function<void(int per
         std::uint32_t foundBefore = found;
         for (std::uint32_t index = 0; index < pairingCount; ++index) {
             if (index % pairingProgressInterval == 0 && percent)
-                percent(static_cast<int>(std::min<std::uint64_t>(
-                    99, (std::uint64_t{depth} * pairingCount + index) * 100 / (std::uint64_t{pairingLevels} * pairingCount))));
+                percent(static_cast<int>(std::min<std::uint64_t>(99,
+                                                                 (std::uint64_t{depth} * pairingCount + index) * 100
+                                                                     / (std::uint64_t{pairingLevels} * pairingCount))));
             if (distances[index] != depth)
                 continue;
             const PackedRows rows = pairingRows(index);

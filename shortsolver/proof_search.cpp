@@ -37,11 +37,7 @@ struct ProofSearch::Item {
 // One thread's walk through the items it takes.
 class ProofSearch::Walker {
 public:
-    explicit Walker(ProofSearch& owner)
-        : pairing(owner.tables.pairingDistances)
-        , search(owner)
-    {
-    }
+    explicit Walker(ProofSearch& owner) : pairing(owner.tables.pairingDistances), search(owner) {}
 
     // Walks the positions below the item; stops at its first answer, or when the search
     // ends or an earlier item has an answer (aborted).
@@ -123,8 +119,7 @@ bool ProofSearch::Walker::offer(int depth, const std::vector<BallOp>& finish)
     answer = std::move(moves);
     answerIndex = itemIndex;
     std::size_t earliest = search.answerItem.load();
-    while (itemIndex < earliest && !search.answerItem.compare_exchange_weak(earliest, itemIndex)) {
-    }
+    while (itemIndex < earliest && !search.answerItem.compare_exchange_weak(earliest, itemIndex)) {}
     return true;
 }
 
@@ -140,10 +135,7 @@ bool ProofSearch::Walker::checkEnd()
 }
 
 ProofSearch::ProofSearch(const BallCells& ball, const ShortTables& loaded, int threads)
-    : cells(ball)
-    , start(packRows(ball))
-    , tables(loaded)
-    , threadCount(std::max(1, threads))
+    : cells(ball), start(packRows(ball)), tables(loaded), threadCount(std::max(1, threads))
 {
     for (int i = 0; i < threadCount; ++i)
         walkers.push_back(std::make_unique<Walker>(*this));

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <array>
 
-int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClass, int lastFlip,
-                   SearchChild* children)
+int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClass, int lastFlip, SearchChild* children)
 {
     int count = 0;
     const auto add = [&](BallOp move, int childClass, int flip) {
@@ -30,8 +29,8 @@ int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClas
     return count;
 }
 
-void estimateChildren(PairingCache& pairing, SearchChild* children, int count, SearchEstimate parent,
-                      bool forProof, int guideSlack)
+void estimateChildren(PairingCache& pairing, SearchChild* children, int count, SearchEstimate parent, bool forProof,
+                      int guideSlack)
 {
     // Left uninitialized: every entry read is written first.
     std::array<std::uint64_t, PairingCache::maxBatch> keys;

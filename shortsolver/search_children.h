@@ -33,16 +33,15 @@ inline constexpr int maxSearchChildren = 16;
 // the start) whose last flip had axis lastFlip (-1 for none): the next move of every longer
 // run in the tree of runs, and every flip but the same flip again right after itself.
 // Estimates are left to the caller. Returns the count.
-int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClass, int lastFlip,
-                   SearchChild* children);
+int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClass, int lastFlip, SearchChild* children);
 
 // Fills in the estimates of the children, from the pairing distances; a move that leaves
 // the polar (or equatorial) rows alone leaves their distance as the parent's. guideSlack
 // below 0 makes the guide the bound itself (for proofs), else the guess
 // max(both, (polar + equatorial + guideSlack) / 2). A child whose pairs are all in columns
 // but that is not solved gets a bound of at least 1 when forProof.
-void estimateChildren(PairingCache& pairing, SearchChild* children, int count, SearchEstimate parent,
-                      bool forProof, int guideSlack);
+void estimateChildren(PairingCache& pairing, SearchChild* children, int count, SearchEstimate parent, bool forProof,
+                      int guideSlack);
 
 // Keeps the children with depth + 1 + guide <= limit, ordered by estimate (equal estimates
 // keep their order). Returns the count kept.

@@ -45,13 +45,8 @@ bool replaysToSolved(const BallCells& cells, const std::vector<BallOp>& moves)
 } // namespace
 
 ShortSearch::ShortSearch(const BallCells& ball, const ShortTables& loaded, const ShortSolveOptions& given)
-    : cells(ball)
-    , start(packRows(ball))
-    , tables(loaded)
-    , options(given)
-    , pairing(loaded.pairingDistances)
-    , wallStart(std::chrono::steady_clock::now())
-    , sharedProcessorStart(std::clock())
+    : cells(ball), start(packRows(ball)), tables(loaded), options(given), pairing(loaded.pairingDistances),
+      wallStart(std::chrono::steady_clock::now()), sharedProcessorStart(std::clock())
 {
 }
 
@@ -238,7 +233,9 @@ void ShortSearch::collectPairs(double share)
     goal = Goal::pairsAtBound;
     ended = false;
     timeCap = options.seconds * share;
-    nodeCap = options.nodeLimit == 0 ? 0 : nodes + static_cast<std::uint64_t>(static_cast<double>(options.nodeLimit) * share);
+    nodeCap = options.nodeLimit == 0
+        ? 0
+        : nodes + static_cast<std::uint64_t>(static_cast<double>(options.nodeLimit) * share);
     freshFrom = 0;
     for (bound = pairsBound; !ended && bound < bestLength; ++bound) {
         descend(start, 0, 0, -1, rootEstimate());

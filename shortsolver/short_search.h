@@ -65,12 +65,12 @@ private:
     bool proven = false;
 
     std::uint64_t nodes = 0;
-    std::uint64_t nodeCap = 0;       // of the current stage
-    double timeCap = 0;              // of the current stage, in seconds since the start
-    bool ended = false;              // stopped, or the stage's budget is spent
+    std::uint64_t nodeCap = 0; // of the current stage
+    double timeCap = 0;        // of the current stage, in seconds since the start
+    bool ended = false;        // stopped, or the stage's budget is spent
 
-    std::uint64_t pairsFoundAt = 0;  // first stage: nodes when the first pairing position came
-    int pairsBound = 0;              // where the first stage found the first one
+    std::uint64_t pairsFoundAt = 0; // first stage: nodes when the first pairing position came
+    int pairsBound = 0;             // where the first stage found the first one
 
     std::chrono::steady_clock::time_point wallStart;
     // While the proof search runs on several threads, processor time counts shared out

@@ -11,10 +11,10 @@
 
 // What a running short search reports through its callback, on the thread that runs it.
 struct ShortSolveProgress {
-    int bestLength = -1;   // moves of the best answer so far; -1 before the first
-    int searchBound = 0;   // the length the search is looking at now
-    int lowerBound = 0;    // no answer has fewer moves
-    double seconds = 0;    // since the search began
+    int bestLength = -1; // moves of the best answer so far; -1 before the first
+    int searchBound = 0; // the length the search is looking at now
+    int lowerBound = 0;  // no answer has fewer moves
+    double seconds = 0;  // since the search began
     std::uint64_t nodes = 0;
 };
 
@@ -42,10 +42,10 @@ struct ShortSolveOptions {
 };
 
 struct ShortSolveResult {
-    std::string solutionText;  // tokens and full stops; empty for a solved ball
+    std::string solutionText; // tokens and full stops; empty for a solved ball
     int length = 0;
-    bool proven = false;       // no shorter solution exists
-    int lowerBound = 0;        // no solution has fewer moves
+    bool proven = false; // no shorter solution exists
+    int lowerBound = 0;  // no solution has fewer moves
     std::uint64_t nodes = 0;
     double firstAnswerSeconds = 0;
     double seconds = 0;
@@ -55,5 +55,4 @@ struct ShortSolveResult {
 // first answer at once and improves it while the budget lasts. Every answer replays
 // through parseOp and performOp to a solved ball. Safe to run on any thread; the tables
 // are only read.
-ShortSolveResult solveShort(const BallCells& cells, const ShortTables& tables,
-                            const ShortSolveOptions& options = {});
+ShortSolveResult solveShort(const BallCells& cells, const ShortTables& tables, const ShortSolveOptions& options = {});

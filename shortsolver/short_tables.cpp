@@ -76,8 +76,7 @@ std::optional<ShortTables> tablesFromPayload(const std::string& payload)
     return tables;
 }
 
-LoadedTables loadShortTables(const std::filesystem::path& folder,
-                             const std::function<void(int percent)>& buildPercent)
+LoadedTables loadShortTables(const std::filesystem::path& folder, const std::function<void(int percent)>& buildPercent)
 {
     CachedPayload cached = loadCachedPayload(
         folder, shortTablesFileName, shortTablesFormatVersion, shortTablesPayloadSize(),
@@ -90,7 +89,7 @@ LoadedTables loadShortTables(const std::filesystem::path& folder,
             return payload;
         },
         shortTablesChecksum);
-    LoadedTables loaded{std::move(*tablesFromPayload(cached.payload)), cached.source, cached.file,
-                        cached.problem, cached.replaced};
+    LoadedTables loaded{std::move(*tablesFromPayload(cached.payload)), cached.source, cached.file, cached.problem,
+                        cached.replaced};
     return loaded;
 }

@@ -58,5 +58,4 @@ struct LoadedTables {
 // stored there; an empty folder keeps them in memory. buildPercent may throw to end a
 // build; nothing is stored then. Throws TablesNotAsPinned, and std::bad_alloc when memory
 // runs out.
-LoadedTables loadShortTables(const std::filesystem::path& folder,
-                             const std::function<void(int percent)>& buildPercent);
+LoadedTables loadShortTables(const std::filesystem::path& folder, const std::function<void(int percent)>& buildPercent);

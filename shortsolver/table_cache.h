@@ -16,17 +16,17 @@ std::filesystem::path defaultTableCacheFolder();
 std::string relativeCacheHome();
 
 enum class TableSource {
-    cache,   // read from a good cache file
-    built,   // built and stored in the cache file
-    memory,  // built, but not stored: no folder, or the file could not be written
+    cache,  // read from a good cache file
+    built,  // built and stored in the cache file
+    memory, // built, but not stored: no folder, or the file could not be written
 };
 
 struct CachedPayload {
     std::string payload;
     TableSource source = TableSource::built;
-    std::filesystem::path file;  // the cache file, empty without a folder
-    std::string problem;         // why the file could not be written (system text)
-    bool replaced = false;       // a file was there, but damaged, foreign or of other tables
+    std::filesystem::path file; // the cache file, empty without a folder
+    std::string problem;        // why the file could not be written (system text)
+    bool replaced = false;      // a file was there, but damaged, foreign or of other tables
 };
 
 // Reads a payload of exactly size bytes from folder/fileName, or builds it and writes the

@@ -41,9 +41,8 @@ std::vector<BallOp> tidyMoves(const std::vector<BallOp>& moves, const TurnRuns& 
             tidy.push_back(piece.flip);
             continue;
         }
-        const std::vector<BallOp> run = i + 1 == pieces.size()
-            ? runs.classSequence(TurnRuns::classOf(piece.amounts))
-            : runs.vectorSequence(piece.amounts);
+        const std::vector<BallOp> run = i + 1 == pieces.size() ? runs.classSequence(TurnRuns::classOf(piece.amounts))
+                                                               : runs.vectorSequence(piece.amounts);
         tidy.insert(tidy.end(), run.begin(), run.end());
     }
     return tidy;

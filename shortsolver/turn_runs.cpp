@@ -9,7 +9,10 @@ namespace {
 constexpr int lastCount = lastMove + 1; // 0 for "no move yet", then the move codes
 constexpr std::uint8_t unreached = 0xFF;
 
-int wrapped(int amount) { return ((amount % 8) + 8) % 8; }
+int wrapped(int amount)
+{
+    return ((amount % 8) + 8) % 8;
+}
 
 TurnRuns::Amounts added(TurnRuns::Amounts amounts, const TurnRuns::Amounts& delta)
 {

@@ -9,7 +9,10 @@
 
 namespace {
 
-int normalView(int view) { return ((view % columnCount) + columnCount) % columnCount; }
+int normalView(int view)
+{
+    return ((view % columnCount) + columnCount) % columnCount;
+}
 
 const BallCells& emptyBall()
 {
@@ -105,7 +108,10 @@ const BallCells& PlaybackGuide::cells() const
     return current_ < static_cast<int>(states.size()) ? states[current_].cells : emptyBall();
 }
 
-BallOp PlaybackGuide::nextMove() const { return atEnd() ? A_NUL : parseOp(playback_.solutionText, current_); }
+BallOp PlaybackGuide::nextMove() const
+{
+    return atEnd() ? A_NUL : parseOp(playback_.solutionText, current_);
+}
 
 void PlaybackGuide::stepForward()
 {

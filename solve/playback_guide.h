@@ -32,7 +32,7 @@ WholeBallTurn wholeBallTurn(int fromView, int toView);
 // One step of a solution as a person does it with the ball in their hands: at step k the
 // picture shows the ball after k moves, under `view`, with the arrows of move k + 1.
 struct GuideStep {
-    int index = 0;     // k, from 0; the move's number is k + 1
+    int index = 0; // k, from 0; the move's number is k + 1
     BallOp move = A_NUL;
     int viewBefore = 0; // the view of the step before (the playback's start view at step 0)
     int view = 0;       // the view the picture shows at this step, 0 to 8

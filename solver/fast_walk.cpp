@@ -34,17 +34,23 @@ constexpr auto refusedAfterMove = [] {
     return table;
 }();
 
-constexpr bool isRowTurn(BallOp op) { return isMove(op) && !isFlip(op); }
-constexpr BallOp branchingOf(int quality) { return quality < allPairsQuality ? lastMove : A_TV3; }
+constexpr bool isRowTurn(BallOp op)
+{
+    return isMove(op) && !isFlip(op);
+}
+constexpr BallOp branchingOf(int quality)
+{
+    return quality < allPairsQuality ? lastMove : A_TV3;
+}
 
-bool isRecordable(int quality, int bestQuality) { return quality > bestQuality + 1 && quality % 2 == 0; }
+bool isRecordable(int quality, int bestQuality)
+{
+    return quality > bestQuality + 1 && quality % 2 == 0;
+}
 
 } // namespace
 
-FastWalk::FastWalk(Solver& solver, TranspositionTable* table, int limit)
-    : solver_(solver)
-    , table_(table)
-    , limit_(limit)
+FastWalk::FastWalk(Solver& solver, TranspositionTable* table, int limit) : solver_(solver), table_(table), limit_(limit)
 {
 }
 

@@ -10,8 +10,7 @@
 const char* fatalStopMessage(FatalStop stop)
 {
     switch (stop) {
-    case FatalStop::none:
-        break;
+    case FatalStop::none: break;
     case FatalStop::depthTooLarge:
         return QT_TRANSLATE_NOOP("FatalReport", "Suchtiefe zu gross! Programm wird abgebrochen.");
     case FatalStop::walkFailed:

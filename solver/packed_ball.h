@@ -25,11 +25,20 @@ PackedBall packBall(const BallCells& cells);
 BallCells unpackBall(const PackedBall& ball);
 
 // Turning left moves column c to c + 1, that is up one nibble.
-constexpr std::uint32_t rowTurnedLeft(std::uint32_t row) { return std::rotl(row, 4); }
-constexpr std::uint32_t rowTurnedRight(std::uint32_t row) { return std::rotr(row, 4); }
+constexpr std::uint32_t rowTurnedLeft(std::uint32_t row)
+{
+    return std::rotl(row, 4);
+}
+constexpr std::uint32_t rowTurnedRight(std::uint32_t row)
+{
+    return std::rotr(row, 4);
+}
 
 // Row a turned by shift columns to the left (negative: right).
-constexpr std::uint32_t rowShifted(std::uint32_t row, int shift) { return std::rotl(row, 4 * shift); }
+constexpr std::uint32_t rowShifted(std::uint32_t row, int shift)
+{
+    return std::rotl(row, 4 * shift);
+}
 
 // Columns where two rows hold the same colour. The multiplication adds the eight
 // one-bit flags into the top nibble (at most 8, so nothing carries out); a popcount
@@ -60,7 +69,10 @@ constexpr int qualityOfPairs(const PackedBall& ball, int pairs)
 }
 
 // The same rating as BallState::quality.
-constexpr int packedQuality(const PackedBall& ball) { return qualityOfPairs(ball, pairCount(ball)); }
+constexpr int packedQuality(const PackedBall& ball)
+{
+    return qualityOfPairs(ball, pairCount(ball));
+}
 
 constexpr std::uint32_t nibblesReversed(std::uint32_t row)
 {
@@ -69,7 +81,10 @@ constexpr std::uint32_t nibblesReversed(std::uint32_t row)
 }
 
 // Columns (4 + k) mod 8 to (7 + k) mod 8, the half turned over by flip k.
-constexpr std::uint32_t flipMask(int axis) { return std::rotl(0xFFFF0000u, 4 * axis); }
+constexpr std::uint32_t flipMask(int axis)
+{
+    return std::rotl(0xFFFF0000u, 4 * axis);
+}
 
 // Cell (r, c) of the half takes the old cell (3 - r, (11 + 2k - c) mod 8): with the nibbles
 // of the row reversed that is column c - 4 - 2k, a left rotation by 4 + 2k columns.
@@ -90,17 +105,31 @@ constexpr PackedBall applied(const PackedBall& ball, BallOp op)
 {
     PackedBall r = ball;
     switch (op) {
-    case A_TLU: r.rows[0] = rowTurnedLeft(r.rows[0]); r.rows[1] = rowTurnedLeft(r.rows[1]); break;
-    case A_TLL: r.rows[2] = rowTurnedLeft(r.rows[2]); r.rows[3] = rowTurnedLeft(r.rows[3]); break;
-    case A_TRU: r.rows[0] = rowTurnedRight(r.rows[0]); r.rows[1] = rowTurnedRight(r.rows[1]); break;
-    case A_TRL: r.rows[2] = rowTurnedRight(r.rows[2]); r.rows[3] = rowTurnedRight(r.rows[3]); break;
-    case A_TV0: case A_TV1: case A_TV2: case A_TV3: return flipped(ball, op - A_TV0);
-    case A_TL0: case A_TL1: case A_TL2: case A_TL3:
-        r.rows[op - A_TL0] = rowTurnedLeft(r.rows[op - A_TL0]);
+    case A_TLU:
+        r.rows[0] = rowTurnedLeft(r.rows[0]);
+        r.rows[1] = rowTurnedLeft(r.rows[1]);
         break;
-    default:
-        r.rows[op - A_TR0] = rowTurnedRight(r.rows[op - A_TR0]);
+    case A_TLL:
+        r.rows[2] = rowTurnedLeft(r.rows[2]);
+        r.rows[3] = rowTurnedLeft(r.rows[3]);
         break;
+    case A_TRU:
+        r.rows[0] = rowTurnedRight(r.rows[0]);
+        r.rows[1] = rowTurnedRight(r.rows[1]);
+        break;
+    case A_TRL:
+        r.rows[2] = rowTurnedRight(r.rows[2]);
+        r.rows[3] = rowTurnedRight(r.rows[3]);
+        break;
+    case A_TV0:
+    case A_TV1:
+    case A_TV2:
+    case A_TV3: return flipped(ball, op - A_TV0);
+    case A_TL0:
+    case A_TL1:
+    case A_TL2:
+    case A_TL3: r.rows[op - A_TL0] = rowTurnedLeft(r.rows[op - A_TL0]); break;
+    default: r.rows[op - A_TR0] = rowTurnedRight(r.rows[op - A_TR0]); break;
     }
     return r;
 }

@@ -10,13 +10,12 @@ struct Shifts {
     int base;
     int within[4]; // within[d]: the most matches over |s| <= d
 
-    Shifts(std::uint32_t a, std::uint32_t b, int reach)
-        : base(matchedColumns(a, b))
+    Shifts(std::uint32_t a, std::uint32_t b, int reach) : base(matchedColumns(a, b))
     {
         within[0] = base;
         for (int s = 1; s <= reach; ++s)
-            within[s] = std::max({within[s - 1], matchedColumns(rowShifted(a, s), b),
-                                  matchedColumns(rowShifted(a, -s), b)});
+            within[s] = std::max(
+                {within[s - 1], matchedColumns(rowShifted(a, s), b), matchedColumns(rowShifted(a, -s), b)});
     }
 };
 
@@ -49,10 +48,22 @@ struct MirroredRows {
             r = left ? rowTurnedRight(r) : rowTurnedLeft(r);
         };
         switch (op) {
-        case A_TLU: turn(0, true); turn(1, true); break;
-        case A_TLL: turn(2, true); turn(3, true); break;
-        case A_TRU: turn(0, false); turn(1, false); break;
-        case A_TRL: turn(2, false); turn(3, false); break;
+        case A_TLU:
+            turn(0, true);
+            turn(1, true);
+            break;
+        case A_TLL:
+            turn(2, true);
+            turn(3, true);
+            break;
+        case A_TRU:
+            turn(0, false);
+            turn(1, false);
+            break;
+        case A_TRL:
+            turn(2, false);
+            turn(3, false);
+            break;
         default: turn((op - A_TL0) % rowCount, op < A_TR0); break;
         }
         return result;
@@ -106,8 +117,7 @@ PackedBall flippedBall(const PackedBall& ball, const MirroredRows& mirrored, int
 
 // Whether one move more (a block shift; a flip keeps the count) reaches `needed` columns
 // after a flip of ball.
-bool flipThenShiftReachesColumns(const PackedBall& ball, const MirroredRows& mirrored, int axis, int shifts,
-                                 int needed)
+bool flipThenShiftReachesColumns(const PackedBall& ball, const MirroredRows& mirrored, int axis, int shifts, int needed)
 {
     return Shifts(mirrored.row(ball, axis, 0), mirrored.row(ball, axis, 2), shifts).within[shifts] >= needed;
 }

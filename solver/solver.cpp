@@ -23,19 +23,13 @@ constexpr int publishDepth = 3;
 
 } // namespace
 
-Solver::Solver(std::span<BallState> stack)
-    : stateStack(stack)
-    , bestQuality(stack[0].quality())
-    , bestState(stack[0])
-{
-}
+Solver::Solver(std::span<BallState> stack) : stateStack(stack), bestQuality(stack[0].quality()), bestState(stack[0]) {}
 
 Solver::~Solver() = default;
 
 void Solver::walkTree(int depth, int limit)
 {
-    if (walkMethod == WalkMethod::fast && depth == 1 && limit <= maxDepthLimit
-        && fitsPackedBall(stateStack[0].cells))
+    if (walkMethod == WalkMethod::fast && depth == 1 && limit <= maxDepthLimit && fitsPackedBall(stateStack[0].cells))
         walkFast(limit);
     else
         walkPlain(depth, limit);

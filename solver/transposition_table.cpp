@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/transposition_table.h"
 
-TranspositionTable::TranspositionTable(int bits)
-    : entries_(std::size_t{1} << bits)
-    , mask_((std::size_t{1} << bits) - 1)
+TranspositionTable::TranspositionTable(int bits) : entries_(std::size_t{1} << bits), mask_((std::size_t{1} << bits) - 1)
 {
 }
 
@@ -11,7 +9,8 @@ std::size_t TranspositionTable::slotOf(const PackedBall& ball, BallOp lastOp) co
 {
     const std::uint64_t upper = ball.rows[0] | std::uint64_t{ball.rows[1]} << 32;
     const std::uint64_t lower = ball.rows[2] | std::uint64_t{ball.rows[3]} << 32;
-    std::uint64_t h = upper * 0x9E3779B97F4A7C15ull ^ (lower + static_cast<std::uint64_t>(lastOp)) * 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t h = upper * 0x9E3779B97F4A7C15ull
+        ^ (lower + static_cast<std::uint64_t>(lastOp)) * 0xC2B2AE3D27D4EB4Full;
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
     h ^= h >> 32;

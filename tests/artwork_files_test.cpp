@@ -25,11 +25,9 @@ TEST(ArtworkFiles, HaveTheSizesTheWindowExpects)
         int width, height;
     };
     static constexpr Case cases[] = {
-        {"ball_picture.png", 426, 258},        {"arrow_left.png", 30, 20},
-        {"arrow_right.png", 30, 20},           {"about_picture.png", 220, 151},
-        {"ball_picture@2x.png", 852, 516},     {"arrow_left@2x.png", 60, 40},
-        {"arrow_right@2x.png", 60, 40},
-        {"icons/globulon-32.png", 32, 32},     {"icons/globulon-64.png", 64, 64},
+        {"ball_picture.png", 426, 258},    {"arrow_left.png", 30, 20},        {"arrow_right.png", 30, 20},
+        {"about_picture.png", 220, 151},   {"ball_picture@2x.png", 852, 516}, {"arrow_left@2x.png", 60, 40},
+        {"arrow_right@2x.png", 60, 40},    {"icons/globulon-32.png", 32, 32}, {"icons/globulon-64.png", 64, 64},
         {"icons/globulon-96.png", 96, 96},
     };
     for (const Case& c : cases) {

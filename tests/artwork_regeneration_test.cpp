@@ -20,8 +20,7 @@ namespace {
 
 class TemporaryFolder {
 public:
-    TemporaryFolder()
-        : path_(fs::temp_directory_path() / ("globulon-artwork-" + std::to_string(::getpid())))
+    TemporaryFolder() : path_(fs::temp_directory_path() / ("globulon-artwork-" + std::to_string(::getpid())))
     {
         fs::remove_all(path_);
         fs::create_directories(path_);

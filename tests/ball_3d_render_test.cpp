@@ -36,7 +36,8 @@ QImage paintedPair()
     for (int cell : {0, 5, 13, 22, 31})
         cells[cell] = notEntered;
     const Scene entry = Scene::still(cells, 4, markOf(A_TLL), 14);
-    const QImage right = renderer.render(frameOf(entry, CameraPose{25, -20}, projection), QSize(side, side), background);
+    const QImage right = renderer.render(frameOf(entry, CameraPose{25, -20}, projection), QSize(side, side),
+                                         background);
     QImage pair(2 * side, side, QImage::Format_RGB32);
     QPainter painter(&pair);
     painter.drawImage(0, 0, left);
@@ -58,7 +59,7 @@ TEST(Ball3dRendering, AFrameAtAFixedPoseMatchesTheReferencePicture)
                 const QRgb p = painted.pixel(x, y);
                 const QRgb q = reference.pixel(x, y);
                 const int difference = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
-                                       + std::abs(qBlue(p) - qBlue(q));
+                    + std::abs(qBlue(p) - qBlue(q));
                 total += difference;
                 differing += difference > 30 ? 1 : 0;
             }

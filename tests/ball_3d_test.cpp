@@ -3,8 +3,8 @@
 // after every move under every view, what the marks say, picking, and the animation's
 // ends and interruptions.
 #include "model/ball_state.h"
-#include "solve/solution_playback.h"
 #include "model/notation.h"
+#include "solve/solution_playback.h"
 #include "ui/ball_3d_frame.h"
 #include "ui/ball_3d_player.h"
 #include "ui/ball_3d_renderer.h"
@@ -52,7 +52,10 @@ Vec3 visiblePlace(int row, int visibleColumn, const CameraPose& camera)
     return camera.rotation(0) * spherePoint(latitude, (visibleColumn - 1.5) * columnDegrees);
 }
 
-std::string label(BallOp move, int view) { return "move " + std::to_string(move) + " view " + std::to_string(view); }
+std::string label(BallOp move, int view)
+{
+    return "move " + std::to_string(move) + " view " + std::to_string(view);
+}
 
 TEST(Ball3dGeometry, EveryTileCentreLiesInItsOwnCellAndOutlinesStayOnTheSphere)
 {
@@ -90,7 +93,8 @@ TEST(Ball3dGeometry, VisibleColumnsFaceThePersonFromLeftToRight)
             }
             for (int hidden = visibleColumnCount; hidden < columnCount; ++hidden) {
                 const int column = flat.modelColumn(hidden);
-                EXPECT_FALSE(projection.faces(scene.cellRotation(cellIndex(row, column), level) * tileCentre(row, column)))
+                EXPECT_FALSE(
+                    projection.faces(scene.cellRotation(cellIndex(row, column), level) * tileCentre(row, column)))
                     << "view " << view << " row " << row << " hidden column " << hidden;
             }
         }
@@ -192,7 +196,8 @@ TEST(Ball3dPicking, AClickOnAVisibleTileSelectsIt)
             const Scene scene = Scene::still(numberedCells(), view);
             int picked = 0;
             for (int cell = 0; cell < cellCount; ++cell) {
-                const Vec3 centre = scene.cellRotation(cell, camera) * tileCentre(cell / columnCount, cell % columnCount);
+                const Vec3 centre = scene.cellRotation(cell, camera)
+                    * tileCentre(cell / columnCount, cell % columnCount);
                 if (!projection.faces(centre))
                     continue;
                 EXPECT_EQ(scene.cellAt(projection.project(centre), camera, projection), cell);

@@ -96,8 +96,7 @@ TEST(BallStateTest, FlipMapsEveryAxis)
         for (int row = 0; row < rowCount; ++row) {
             for (int column = 0; column < columnCount; ++column) {
                 const bool turned = (column - 4 - k + 16) % 8 < 4;
-                const int expected = turned ? cellIndex(3 - row, (11 + 2 * k - column) % 8)
-                                            : cellIndex(row, column);
+                const int expected = turned ? cellIndex(3 - row, (11 + 2 * k - column) % 8) : cellIndex(row, column);
                 EXPECT_EQ(state.cells[cellIndex(row, column)], expected);
             }
         }
@@ -144,9 +143,8 @@ BallCells movedByDefinition(BallOp op, const BallCells& before)
         int by;
     };
     constexpr Turn turns[] = {
-        {A_TLU, 0, 1, 1}, {A_TLL, 2, 3, 1}, {A_TRU, 0, 1, -1}, {A_TRL, 2, 3, -1},
-        {A_TL0, 0, 0, 1}, {A_TL1, 1, 1, 1}, {A_TL2, 2, 2, 1}, {A_TL3, 3, 3, 1},
-        {A_TR0, 0, 0, -1}, {A_TR1, 1, 1, -1}, {A_TR2, 2, 2, -1}, {A_TR3, 3, 3, -1},
+        {A_TLU, 0, 1, 1}, {A_TLL, 2, 3, 1}, {A_TRU, 0, 1, -1}, {A_TRL, 2, 3, -1}, {A_TL0, 0, 0, 1},  {A_TL1, 1, 1, 1},
+        {A_TL2, 2, 2, 1}, {A_TL3, 3, 3, 1}, {A_TR0, 0, 0, -1}, {A_TR1, 1, 1, -1}, {A_TR2, 2, 2, -1}, {A_TR3, 3, 3, -1},
     };
     for (const Turn& t : turns)
         if (t.op == op)
@@ -197,12 +195,22 @@ TEST(BallStateTest, InversesRestoreThePosition)
 TEST(BallStateTest, RedundancyRulesAsListed)
 {
     const std::pair<BallOp, std::vector<BallOp>> refused[] = {
-        {A_TLU, {A_TLL, A_TRU, A_TR0, A_TR1}}, {A_TLL, {A_TLU, A_TRL, A_TR2, A_TR3}},
-        {A_TRU, {A_TLU, A_TRL, A_TL0, A_TL1}}, {A_TRL, {A_TLL, A_TRU, A_TL2, A_TL3}},
-        {A_TV0, {A_TV0}}, {A_TV1, {A_TV1}}, {A_TV2, {A_TV2}}, {A_TV3, {A_TV3}},
-        {A_TL0, {A_TR0, A_TRU}}, {A_TL1, {A_TR1, A_TRU}}, {A_TL2, {A_TR2, A_TRL}},
-        {A_TL3, {A_TR3, A_TRL}}, {A_TR0, {A_TL0, A_TLU}}, {A_TR1, {A_TL1, A_TLU}},
-        {A_TR2, {A_TL2, A_TLL}}, {A_TR3, {A_TL3, A_TLL}},
+        {A_TLU, {A_TLL, A_TRU, A_TR0, A_TR1}},
+        {A_TLL, {A_TLU, A_TRL, A_TR2, A_TR3}},
+        {A_TRU, {A_TLU, A_TRL, A_TL0, A_TL1}},
+        {A_TRL, {A_TLL, A_TRU, A_TL2, A_TL3}},
+        {A_TV0, {A_TV0}},
+        {A_TV1, {A_TV1}},
+        {A_TV2, {A_TV2}},
+        {A_TV3, {A_TV3}},
+        {A_TL0, {A_TR0, A_TRU}},
+        {A_TL1, {A_TR1, A_TRU}},
+        {A_TL2, {A_TR2, A_TRL}},
+        {A_TL3, {A_TR3, A_TRL}},
+        {A_TR0, {A_TL0, A_TLU}},
+        {A_TR1, {A_TL1, A_TLU}},
+        {A_TR2, {A_TL2, A_TLL}},
+        {A_TR3, {A_TL3, A_TLL}},
     };
     for (const auto& [op, after] : refused) {
         for (BallOp last = firstMove; last <= A_NUL; ++last) {

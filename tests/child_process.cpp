@@ -12,8 +12,7 @@
 
 extern char** environ;
 
-ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& input)
+ChildResult runChild(const std::string& program, const std::vector<std::string>& args, const std::string& input)
 {
     std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2], err[2];

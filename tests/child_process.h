@@ -12,5 +12,4 @@ struct ChildResult {
 
 // Runs program with args, feeds input to its stdin (closed afterwards) and collects
 // both output streams. A child that stops reading early is not an error.
-ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& input = "");
+ChildResult runChild(const std::string& program, const std::vector<std::string>& args, const std::string& input = "");

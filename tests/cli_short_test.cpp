@@ -164,12 +164,12 @@ TEST(CliShortTest, ThreadsGiveTheSameProof)
         EXPECT_TRUE(solves(ball, firstLine(result.out)));
         EXPECT_EQ(firstLine(result.out).size(), 13u * entryLength) << threads;
     }
-    for (const std::string option : {"--threads=0", "--threads=257", "--threads=", "--threads=x", "--threads=2.5",
-                                     "--threads=-1"}) {
+    for (const std::string option :
+         {"--threads=0", "--threads=257", "--threads=", "--threads=x", "--threads=2.5", "--threads=-1"}) {
         const ChildResult bad = solve({"--optimal", option, ball});
         EXPECT_EQ(bad.exitStatus, 2) << option;
-        EXPECT_EQ(firstLine(bad.err), "globulon-solve: ungültige Anzahl in " + option
-                                          + ": erwartet wird eine ganze Zahl von 1 bis 256");
+        EXPECT_EQ(firstLine(bad.err),
+                  "globulon-solve: ungültige Anzahl in " + option + ": erwartet wird eine ganze Zahl von 1 bis 256");
     }
 }
 
@@ -180,8 +180,9 @@ TEST(CliShortTest, RelativeCacheHomeIsNamed)
     fs::remove_all(home);
     fs::create_directories(home);
     fs::create_directory_symlink(sharedCache, home / ".cache"); // the tables of the other tests
-    const ChildResult result = runChild("/usr/bin/env", {"XDG_CACHE_HOME=cache", "HOME=" + home.string(), solveBin,
-                                                         "--short=0.1", "40123765540123760123765401237654"});
+    const ChildResult result = runChild(
+        "/usr/bin/env",
+        {"XDG_CACHE_HOME=cache", "HOME=" + home.string(), solveBin, "--short=0.1", "40123765540123760123765401237654"});
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.err, "globulon-solve: XDG_CACHE_HOME ist kein absoluter Pfad (cache) und wird übergangen.\n");
     EXPECT_TRUE(solves("40123765540123760123765401237654", firstLine(result.out)));
@@ -195,9 +196,10 @@ TEST(CliShortTest, TooLittleMemoryGivesOneLine)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     // 120 MB of address space: enough to start, not for the tables (about 180 MB to read).
-    const ChildResult result
-        = runChild("/bin/sh", {"-c", "ulimit -v 120000 && exec env XDG_CACHE_HOME=\"$0\" \"$1\" --short \"$2\"",
-                               sharedCache.string(), solveBin, "40123765540123760123765401237654"});
+    const ChildResult result = runChild("/bin/sh",
+                                        {"-c",
+                                         "ulimit -v 120000 && exec env XDG_CACHE_HOME=\"$0\" \"$1\" --short \"$2\"",
+                                         sharedCache.string(), solveBin, "40123765540123760123765401237654"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.err, "globulon-solve: Zu wenig Speicher für die kurze Lösung.\n");
     EXPECT_EQ(result.out, "");
@@ -225,13 +227,15 @@ TEST(CliShortMessageTest, TablesThatCannotBeStored)
     loaded.source = TableSource::memory;
     loaded.file = "/home/u/.cache/globulon/short-tables.bin";
     loaded.problem = "Read-only file system";
-    EXPECT_EQ(tableStorageProblem(loaded), "Die Tabellen können nicht in /home/u/.cache/globulon/short-tables.bin "
-                                           "gespeichert werden (Read-only file system); sie gelten nur für diesen "
-                                           "Aufruf.");
+    EXPECT_EQ(tableStorageProblem(loaded),
+              "Die Tabellen können nicht in /home/u/.cache/globulon/short-tables.bin "
+              "gespeichert werden (Read-only file system); sie gelten nur für diesen "
+              "Aufruf.");
     loaded.replaced = true;
-    EXPECT_EQ(tableStorageProblem(loaded), "Die Tabellendatei /home/u/.cache/globulon/short-tables.bin ist beschädigt "
-                                           "oder veraltet und kann nicht ersetzt werden (Read-only file system); die "
-                                           "Tabellen gelten nur für diesen Aufruf.");
+    EXPECT_EQ(tableStorageProblem(loaded),
+              "Die Tabellendatei /home/u/.cache/globulon/short-tables.bin ist beschädigt "
+              "oder veraltet und kann nicht ersetzt werden (Read-only file system); die "
+              "Tabellen gelten nur für diesen Aufruf.");
     loaded.replaced = false;
     loaded.file.clear();
     EXPECT_EQ(tableStorageProblem(loaded),

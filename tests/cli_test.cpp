@@ -92,10 +92,11 @@ TEST(CliTest, InvalidCountsNameEachWrongColour)
 // expected; nothing on standard output, exit status 2.
 TEST(CliTest, BadInputAndBadOptions)
 {
-    const std::string usage = "Aufruf: globulon-solve [--steps] [--table] [--verbose] [KONFIGURATION | -]\n"
-                              "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--threads=N] [--steps]\n"
-                              "                       [--table] [KONFIGURATION | -]\n"
-                              "        globulon-solve --help | --version\n";
+    const std::string usage =
+        "Aufruf: globulon-solve [--steps] [--table] [--verbose] [KONFIGURATION | -]\n"
+        "        globulon-solve --short[=SEKUNDEN] | --optimal[=SEKUNDEN] [--threads=N] [--steps]\n"
+        "                       [--table] [KONFIGURATION | -]\n"
+        "        globulon-solve --help | --version\n";
     const std::string separators = ": erlaubt sind die Farbcodes 0 bis 7, getrennt höchstens durch "
                                    "Leerzeichen, \"/\" oder \",\".\n";
     struct Case {
@@ -105,34 +106,63 @@ TEST(CliTest, BadInputAndBadOptions)
         std::string message;
     };
     const Case cases[] = {
-        {"empty stdin", {}, "", "Keine Konfiguration angegeben (Standardeingabe): erwartet werden 32 Farbcodes 0 bis 7.\n"},
-        {"empty argument", {""}, "", "Keine Konfiguration angegeben (Argument): erwartet werden 32 Farbcodes 0 bis 7.\n"},
-        {"only separators", {" / , "}, "", "Keine Konfiguration angegeben (Argument): erwartet werden 32 Farbcodes 0 bis 7.\n"},
+        {"empty stdin",
+         {},
+         "",
+         "Keine Konfiguration angegeben (Standardeingabe): erwartet werden 32 Farbcodes 0 bis 7.\n"},
+        {"empty argument",
+         {""},
+         "",
+         "Keine Konfiguration angegeben (Argument): erwartet werden 32 Farbcodes 0 bis 7.\n"},
+        {"only separators",
+         {" / , "},
+         "",
+         "Keine Konfiguration angegeben (Argument): erwartet werden 32 Farbcodes 0 bis 7.\n"},
         {"too few", {"0123"}, "", "Zu wenige Farbcodes (Argument): 4 statt 32.\n"},
         {"too few on stdin", {"-"}, "0123 4567\n", "Zu wenige Farbcodes (Standardeingabe): 8 statt 32.\n"},
-        {"too many", {shortScramble, "5"}, "",
+        {"too many",
+         {shortScramble, "5"},
+         "",
          "Zu viele Farbcodes: ein 33. Code an Stelle 34 (Argument); erwartet werden genau 32.\n"},
-        {"megabytes on stdin", {}, std::string(8 << 20, '0'),
+        {"megabytes on stdin",
+         {},
+         std::string(8 << 20, '0'),
          "Zu viele Farbcodes: ein 33. Code an Stelle 33 (Standardeingabe); erwartet werden genau 32.\n"},
-        {"code 8", {"01234568"}, "",
+        {"code 8",
+         {"01234568"},
+         "",
          "Ungültiger Farbcode '8' an Stelle 8 (Argument): erlaubt sind nur die Farbcodes 0 bis 7.\n"},
-        {"code 9 on stdin", {}, "0123/9",
+        {"code 9 on stdin",
+         {},
+         "0123/9",
          "Ungültiger Farbcode '9' an Stelle 6 (Standardeingabe): erlaubt sind nur die Farbcodes 0 bis 7.\n"},
         {"letters", {"0123abc"}, "", "Ungültiges Zeichen 'a' an Stelle 5 (Argument)" + separators},
-        {"place counts across arguments", {"0123", "x"}, "", "Ungültiges Zeichen 'x' an Stelle 6 (Argument)" + separators},
+        {"place counts across arguments",
+         {"0123", "x"},
+         "",
+         "Ungültiges Zeichen 'x' an Stelle 6 (Argument)" + separators},
         {"negative number after --", {"--", "-1"}, "", "Ungültiges Zeichen '-' an Stelle 1 (Argument)" + separators},
         {"semicolon", {"0123;4567"}, "", "Ungültiges Zeichen ';' an Stelle 5 (Argument)" + separators},
         {"umlaut", {"0123ä"}, "", "Ungültiges Zeichen (Byte 0xC3) an Stelle 5 (Argument)" + separators},
-        {"control byte on stdin", {"-"}, std::string("0\x01", 2),
+        {"control byte on stdin",
+         {"-"},
+         std::string("0\x01", 2),
          "Ungültiges Zeichen (Byte 0x01) an Stelle 2 (Standardeingabe)" + separators},
-        {"endless blanks", {"-"}, std::string(4 << 20, ' '),
+        {"endless blanks",
+         {"-"},
+         std::string(4 << 20, ' '),
          "Eingabe zu lang: mehr als 65536 Zeichen (Standardeingabe); erwartet werden 32 Farbcodes 0 bis 7.\n"},
-        {"huge argument", {std::string(100000, ',')}, "",
+        {"huge argument",
+         {std::string(100000, ',')},
+         "",
          "Eingabe zu lang: mehr als 65536 Zeichen (Argument); erwartet werden 32 Farbcodes 0 bis 7.\n"},
         {"unknown option", {"--fast"}, "", "unbekannte Option --fast\n" + usage},
         {"option with a value", {"--table=yes", shortScramble}, "", "unbekannte Option --table=yes\n" + usage},
         {"negative number", {"-1"}, "", "unbekannte Option -1\n" + usage},
-        {"dash with config", {"-", "0123"}, "", "\"-\" und eine Konfiguration im Aufruf schließen einander aus\n" + usage},
+        {"dash with config",
+         {"-", "0123"},
+         "",
+         "\"-\" und eine Konfiguration im Aufruf schließen einander aus\n" + usage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,8 +185,8 @@ TEST(CliTest, InvalidCountsOfEveryColour)
     for (int color = 0; color < 8; ++color) {
         const bool polar = color < 4;
         expected += "Farbe " + std::to_string(color) + " (" + names[color] + "): " + (polar ? "4" : "0")
-                    + " in den Polreihen 1 und 4, " + (polar ? "0" : "4")
-                    + " in den Äquatorreihen 2 und 3; je 2 erforderlich.\n";
+            + " in den Polreihen 1 und 4, " + (polar ? "0" : "4")
+            + " in den Äquatorreihen 2 und 3; je 2 erforderlich.\n";
     }
     EXPECT_EQ(result.err, expected);
 }
@@ -237,21 +267,33 @@ TEST(CliTest, EnglishMessagesAndHelp)
     };
     const Case cases[] = {
         {"unknown option", {"--fast"}, "", "globulon-solve: unknown option --fast\n" + usage},
-        {"dash with config", {"-", "0123"}, "",
+        {"dash with config",
+         {"-", "0123"},
+         "",
          "globulon-solve: \"-\" and a configuration on the command line exclude each other\n" + usage},
-        {"empty stdin", {}, "",
+        {"empty stdin",
+         {},
+         "",
          "globulon-solve: No configuration given (standard input): 32 colour codes 0 to 7 are expected.\n"},
         {"too few", {"0123"}, "", "globulon-solve: Too few colour codes (argument): 4 instead of 32.\n"},
-        {"code 8", {"01234568"}, "",
+        {"code 8",
+         {"01234568"},
+         "",
          "globulon-solve: Invalid colour code '8' at position 8 (argument): only the colour codes 0 to 7 are "
          "allowed.\n"},
-        {"umlaut", {"0123ä"}, "",
+        {"umlaut",
+         {"0123ä"},
+         "",
          "globulon-solve: Invalid character (Byte 0xC3) at position 5 (argument): only the colour codes 0 to 7 "
          "are allowed, separated at most by blanks, \"/\" or \",\".\n"},
-        {"too many", {shortScramble, "5"}, "",
+        {"too many",
+         {shortScramble, "5"},
+         "",
          "globulon-solve: Too many colour codes: a 33rd code at position 34 (argument); exactly 32 are "
          "expected.\n"},
-        {"invalid counts", {"06234567012345170123456701234567"}, "",
+        {"invalid counts",
+         {"06234567012345170123456701234567"},
+         "",
          "The configuration you have entered for the ball is not valid!\n"
          "Colour 1 (org): 1 in the polar rows 1 and 4, 3 in the equatorial rows 2 and 3; 2 of each are needed.\n"
          "Colour 6 (hgr): 3 in the polar rows 1 and 4, 1 in the equatorial rows 2 and 3; 2 of each are needed.\n"},
@@ -268,8 +310,9 @@ TEST(CliTest, EnglishMessagesAndHelp)
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.out.substr(0, usage.size() + 1), usage + "\n");
     EXPECT_NE(help.out.find("Solves the ball: 4 rows of 8 columns"), std::string::npos);
-    EXPECT_NE(help.out.find("Exit status: 0 solved, 1 search given up or too little memory,\n2 bad input or bad call.\n"),
-              std::string::npos);
+    EXPECT_NE(
+        help.out.find("Exit status: 0 solved, 1 search given up or too little memory,\n2 bad input or bad call.\n"),
+        std::string::npos);
     const ChildResult germanHelp = runWithLanguage({"", "", "", "de_DE.UTF-8"}, {"--help"});
     EXPECT_EQ(germanHelp.out.substr(0, 8), "Aufruf: ");
     EXPECT_NE(germanHelp.out.find("Rückgabewerte: 0 gelöst"), std::string::npos);
@@ -279,7 +322,8 @@ TEST(CliTest, EnglishMessagesAndHelp)
 // a fixture with turns of every kind, both halves, and whole-ball turns of 1 and 2 columns.
 TEST(CliTest, StepsInTheUserLanguage)
 {
-    const std::string ball = "26731054012021655347437667310542"; // A_TLL.A_TV0.A_TL0.A_TL0.A_TL2.A_TL3.A_TR0.A_TV3.A_TL2.A_TR1.
+    const std::string ball =
+        "26731054012021655347437667310542"; // A_TLL.A_TV0.A_TL0.A_TL0.A_TL2.A_TL3.A_TR0.A_TV3.A_TL2.A_TR1.
     const std::string german = "1. untere beide nach rechts\n"
                                "2. Ball um 2 Spalten nach links drehen, dann linke Hälfte umdrehen\n"
                                "3. oberste Zeile nach rechts\n"

@@ -28,7 +28,10 @@ constexpr std::uint8_t notFinished = 0xFF;
 constexpr std::array<BallOp, 12> rowTurns{A_TLU, A_TLL, A_TRU, A_TRL, A_TL0, A_TL1,
                                           A_TL2, A_TL3, A_TR0, A_TR1, A_TR2, A_TR3};
 
-int shiftOf(int position, int row) { return position >> (3 * row) & 7; }
+int shiftOf(int position, int row)
+{
+    return position >> (3 * row) & 7;
+}
 
 // Shift differences at which one row of a pair equals the other: none, or all t with
 // t = offset modulo a period dividing 8.

@@ -17,9 +17,8 @@ ConfigReadResult read(const std::string& text)
 TEST(ConfigReaderTest, AcceptsSeparators)
 {
     const std::string digits = "61303674405746037325216157024521";
-    for (const std::string& text :
-         {digits, std::string("61303674/40574603/73252161/57024521"),
-          std::string("6,1,3,0,3,6,7,4 4,0,5,7,4,6,0,3\n7325 2161\t5702 4521\r\n")}) {
+    for (const std::string& text : {digits, std::string("61303674/40574603/73252161/57024521"),
+                                    std::string("6,1,3,0,3,6,7,4 4,0,5,7,4,6,0,3\n7325 2161\t5702 4521\r\n")}) {
         SCOPED_TRACE(text);
         const ConfigReadResult result = read(text);
         ASSERT_TRUE(result.ok) << result.error;

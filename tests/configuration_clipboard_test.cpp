@@ -20,8 +20,8 @@ TEST(ConfigurationClipboardTest, CopiedTextPastesBack)
 
 TEST(ConfigurationClipboardTest, BlanksOfAnyKindSeparate)
 {
-    const PastedConfiguration pasted
-        = readPastedConfiguration(QString::fromUtf8("0123\u00a04567\u2003/01234567\n01234567\t01234567\r\n"));
+    const PastedConfiguration pasted = readPastedConfiguration(
+        QString::fromUtf8("0123\u00a04567\u2003/01234567\n01234567\t01234567\r\n"));
     ASSERT_TRUE(pasted.cells) << pasted.error.toStdString();
     EXPECT_EQ(*pasted.cells, BallState().cells);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/configuration_text.h"
 #include "ball_samples.h"
+#include "model/configuration_text.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,10 @@
 
 namespace {
 
-EntryCountsView::Columns fieldColumns() { return {{0, 27, 55, 88}, 20}; }
+EntryCountsView::Columns fieldColumns()
+{
+    return {{0, 27, 55, 88}, 20};
+}
 
 TEST(EntryCountsViewTest, CountsMarksAndEmptyCells)
 {
@@ -33,7 +36,7 @@ TEST(EntryCountsViewTest, CountsMarksAndEmptyCells)
     const struct {
         const char* name;
         BallCells cells;
-        std::map<BallColor, const char*> texts; // colours not listed show 0·0
+        std::map<BallColor, const char*> texts;           // colours not listed show 0·0
         std::map<BallColor, EntryCountsView::Mark> marks; // colours not listed are not marked
         const char* empty;
     } cases[] = {
@@ -58,8 +61,14 @@ TEST(EntryCountsViewTest, CountsMarksAndEmptyCells)
         {"all cells one colour",
          allOne,
          {{6, "16·16"}},
-         {{0, Mark::tooFew}, {1, Mark::tooFew}, {2, Mark::tooFew}, {3, Mark::tooFew}, {4, Mark::tooFew},
-          {5, Mark::tooFew}, {6, Mark::tooMany}, {7, Mark::tooFew}},
+         {{0, Mark::tooFew},
+          {1, Mark::tooFew},
+          {2, Mark::tooFew},
+          {3, Mark::tooFew},
+          {4, Mark::tooFew},
+          {5, Mark::tooFew},
+          {6, Mark::tooMany},
+          {7, Mark::tooFew}},
          "leer: 0"},
     };
     QWidget parent;

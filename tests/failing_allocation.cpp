@@ -10,7 +10,10 @@ namespace {
 bool failNext = false;
 }
 
-void failNextAllocation(bool fail) { failNext = fail; }
+void failNextAllocation(bool fail)
+{
+    failNext = fail;
+}
 
 void* operator new(std::size_t size)
 {
@@ -23,5 +26,11 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}

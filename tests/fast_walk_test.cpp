@@ -147,8 +147,8 @@ TEST(FastWalkTest, RefusedMovesAtTheRoot)
 {
     std::mt19937_64 random(21);
     const BallCells cells = randomValidCells(random);
-    for (BallOp lastOp : {A_NUL, 0, 18, 99, -3, A_TLU, A_TLL, A_TRU, A_TRL, A_TV0, A_TV1, A_TV2, A_TV3, A_TL0,
-                          A_TL1, A_TL2, A_TL3, A_TR0, A_TR1, A_TR2, A_TR3}) {
+    for (BallOp lastOp : {A_NUL, 0,     18,    99,    -3,    A_TLU, A_TLL, A_TRU, A_TRL, A_TV0, A_TV1,
+                          A_TV2, A_TV3, A_TL0, A_TL1, A_TL2, A_TL3, A_TR0, A_TR1, A_TR2, A_TR3}) {
         SCOPED_TRACE("lastOp " + std::to_string(lastOp));
         SolverTwins twins(startOf(cells, lastOp));
         for (int limit = 0; limit <= 4 && !testing::Test::HasFailure(); ++limit)

@@ -30,22 +30,18 @@ TEST(InvalidBallDetailsTest, SaysWhatIsMissingAndWhichColoursAreWrong)
         QString details;
     } cases[] = {
         {"nothing entered", empty, "Nicht eingegebene Felder: alle 32"},
-        {"empty cells named by row and column from 1",
-         threeEmpty,
+        {"empty cells named by row and column from 1", threeEmpty,
          "Nicht eingegebene Felder: 3 (Reihe 1 Spalte 1, Reihe 2 Spalte 8, Reihe 4 Spalte 5)"},
-        {"swapped tiles",
-         swapped,
+        {"swapped tiles", swapped,
          "Orange: 1 in den Polreihen 1 und 4, 3 in den Äquatorreihen 2 und 3\n"
          "Hellgrün: 3 in den Polreihen 1 und 4, 1 in den Äquatorreihen 2 und 3\n"
              + rule},
-        {"one colour too many, one cell empty",
-         threeRed,
+        {"one colour too many, one cell empty", threeRed,
          "Nicht eingegebene Felder: 1 (Reihe 3 Spalte 8)\n"
          "Rot: 3 in den Polreihen 1 und 4, 2 in den Äquatorreihen 2 und 3\n"
          "Dunkelblau: 1 in den Polreihen 1 und 4, 2 in den Äquatorreihen 2 und 3\n"
              + rule},
-        {"all one colour",
-         allPurple,
+        {"all one colour", allPurple,
          "Gelb: 0 in den Polreihen 1 und 4, 0 in den Äquatorreihen 2 und 3\n"
          "Orange: 0 in den Polreihen 1 und 4, 0 in den Äquatorreihen 2 und 3\n"
          "Rot: 0 in den Polreihen 1 und 4, 0 in den Äquatorreihen 2 und 3\n"

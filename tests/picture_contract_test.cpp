@@ -26,30 +26,18 @@ struct Region {
 
 // Seed points and bounding boxes of the 16 visible cells and the 9 arrows.
 constexpr std::array<Region, 25> regions = {{
-    {"cell 0/0", 140, 50, {109, 13, 186, 68}, false},
-    {"cell 0/1", 180, 50, {154, 12, 201, 70}, false},
-    {"cell 0/2", 240, 50, {224, 12, 271, 70}, false},
-    {"cell 0/3", 290, 50, {239, 13, 316, 68}, false},
-    {"cell 1/0", 120, 100, {87, 63, 149, 126}, false},
-    {"cell 1/1", 180, 100, {146, 73, 201, 126}, false},
-    {"cell 1/2", 250, 100, {224, 73, 279, 126}, false},
-    {"cell 1/3", 300, 100, {276, 63, 338, 126}, false},
-    {"cell 2/0", 120, 160, {87, 131, 149, 194}, false},
-    {"cell 2/1", 180, 160, {146, 131, 201, 184}, false},
-    {"cell 2/2", 250, 160, {224, 131, 279, 184}, false},
-    {"cell 2/3", 300, 160, {276, 131, 338, 194}, false},
-    {"cell 3/0", 140, 200, {109, 189, 186, 244}, false},
-    {"cell 3/1", 180, 200, {154, 187, 201, 245}, false},
-    {"cell 3/2", 240, 200, {224, 187, 271, 245}, false},
-    {"cell 3/3", 290, 200, {239, 189, 316, 244}, false},
-    {"arrow 0", 76, 15, {59, 10, 113, 31}, true},
-    {"arrow 1", 27, 90, {12, 85, 68, 97}, true},
-    {"arrow 2", 26, 166, {12, 160, 68, 172}, true},
-    {"arrow 3", 74, 240, {59, 226, 113, 247}, true},
-    {"arrow 4", 349, 15, {312, 10, 366, 31}, true},
-    {"arrow 5", 395, 90, {357, 85, 413, 97}, true},
-    {"arrow 6", 397, 166, {357, 160, 413, 172}, true},
-    {"arrow 7", 350, 240, {312, 226, 366, 247}, true},
+    {"cell 0/0", 140, 50, {109, 13, 186, 68}, false},    {"cell 0/1", 180, 50, {154, 12, 201, 70}, false},
+    {"cell 0/2", 240, 50, {224, 12, 271, 70}, false},    {"cell 0/3", 290, 50, {239, 13, 316, 68}, false},
+    {"cell 1/0", 120, 100, {87, 63, 149, 126}, false},   {"cell 1/1", 180, 100, {146, 73, 201, 126}, false},
+    {"cell 1/2", 250, 100, {224, 73, 279, 126}, false},  {"cell 1/3", 300, 100, {276, 63, 338, 126}, false},
+    {"cell 2/0", 120, 160, {87, 131, 149, 194}, false},  {"cell 2/1", 180, 160, {146, 131, 201, 184}, false},
+    {"cell 2/2", 250, 160, {224, 131, 279, 184}, false}, {"cell 2/3", 300, 160, {276, 131, 338, 194}, false},
+    {"cell 3/0", 140, 200, {109, 189, 186, 244}, false}, {"cell 3/1", 180, 200, {154, 187, 201, 245}, false},
+    {"cell 3/2", 240, 200, {224, 187, 271, 245}, false}, {"cell 3/3", 290, 200, {239, 189, 316, 244}, false},
+    {"arrow 0", 76, 15, {59, 10, 113, 31}, true},        {"arrow 1", 27, 90, {12, 85, 68, 97}, true},
+    {"arrow 2", 26, 166, {12, 160, 68, 172}, true},      {"arrow 3", 74, 240, {59, 226, 113, 247}, true},
+    {"arrow 4", 349, 15, {312, 10, 366, 31}, true},      {"arrow 5", 395, 90, {357, 85, 413, 97}, true},
+    {"arrow 6", 397, 166, {357, 160, 413, 172}, true},   {"arrow 7", 350, 240, {312, 226, 366, 247}, true},
     {"arrow 8", 212, 120, {207, 34, 218, 223}, true},
 }};
 
@@ -228,8 +216,8 @@ TEST_P(PictureContract, NoSeedLiesInTheLogo)
     const Box logo = scaled(logoBox, scale());
     for (const Region& r : regions) {
         SCOPED_TRACE(r.name);
-        EXPECT_FALSE(seedX(r) >= logo.left && seedX(r) <= logo.right && seedY(r) >= logo.top &&
-                     seedY(r) <= logo.bottom);
+        EXPECT_FALSE(seedX(r) >= logo.left && seedX(r) <= logo.right && seedY(r) >= logo.top
+                     && seedY(r) <= logo.bottom);
     }
     // The logo is drawn: mostly light pixels in its corner, none of them white or arrow-coloured.
     int light = 0;
@@ -243,6 +231,8 @@ TEST_P(PictureContract, NoSeedLiesInTheLogo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PictureContract, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& scale) { return scale.param == 1 ? "Plain" : "Double"; });
+                         [](const ::testing::TestParamInfo<int>& scale) {
+                             return scale.param == 1 ? "Plain" : "Double";
+                         });
 
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog layer: templates, units, routing, the trackbar's codes, system menu, message box.
+#include "message_box_recorder.h"
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
-#include "message_box_recorder.h"
 #include "platform/message_box.h"
 #include "platform/system_menu.h"
 #include "platform/trackbar.h"
@@ -66,8 +66,9 @@ protected:
     bool OnInitDialog() override
     {
         connect(button(10), &QAbstractButton::clicked, this, [this] { commands.push_back(10); });
-        connect(trackbar(11), &Trackbar::notified, this,
-                [this](int code, int position) { scrolls.push_back({code, position, 11}); });
+        connect(trackbar(11), &Trackbar::notified, this, [this](int code, int position) {
+            scrolls.push_back({code, position, 11});
+        });
         return Dialog::OnInitDialog();
     }
     void onCommand(int id) override
@@ -164,7 +165,8 @@ TEST(DialogEndTest, EnterEscapeAndTheCloseBoxEndTheDialog)
     testApplication();
     const EndCase cases[] = {
         {"Enter presses the default button", [](SampleDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, IDOK},
-        {"Escape sends cancel", [](SampleDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, IDCANCEL},
+        {"Escape sends cancel", [](SampleDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+         IDCANCEL},
         {"close box sends the close system command", [](SampleDialog& d) { d.close(); }, IDCANCEL},
         {"system menu's close", [](SampleDialog& d) { d.sendSysCommand(SC_CLOSE); }, IDCANCEL},
     };
@@ -246,7 +248,8 @@ TEST_F(DialogLayerTest, TrackbarMouseDragAndPageClicks)
     option.minimum = slider->minimum();
     option.maximum = slider->maximum();
     option.sliderPosition = option.sliderValue = slider->value();
-    const QPoint thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    const QPoint thumb =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
     QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
     QTest::mouseMove(slider, QPoint(slider->width() - 1, thumb.y()));
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 1, thumb.y()));
@@ -366,7 +369,8 @@ TEST(MessageBoxTest, YesNoBoxKeepsWhatIsThereUnlessJaIsChosen)
             EXPECT_EQ(box->defaultButton()->text(), QString("&Nein"));
             c.answer(box);
         });
-        const int result = messageBox({nullptr, "Frage?", "Titel", MessageIcon::question, MessageButtons::yesNo, "Mehr"});
+        const int result = messageBox(
+            {nullptr, "Frage?", "Titel", MessageIcon::question, MessageButtons::yesNo, "Mehr"});
         EXPECT_EQ(answer.answered(), 1);
         EXPECT_EQ(result, c.result);
     }

@@ -57,22 +57,34 @@ TEST(BoundaryFillTest, FillsWhatTheSeedReachesUpToTheBoundary)
 {
     const FillCase cases[] = {
         {"closed box, outside untouched",
-         {".....", ".###.", ".#.#.", ".###.", "....."}, 2, 2,
+         {".....", ".###.", ".#.#.", ".###.", "....."},
+         2,
+         2,
          {".....", ".###.", ".#R#.", ".###.", "....."}},
         {"region reaches the edges of the bitmap",
-         {"..#..", "..#..", "###..", "....."}, 0, 0,
+         {"..#..", "..#..", "###..", "....."},
+         0,
+         0,
          {"RR#..", "RR#..", "###..", "....."}},
         {"a black island inside stays, the region around it is filled",
-         {"#####", "#...#", "#.#.#", "#...#", "#####"}, 1, 1,
+         {"#####", "#...#", "#.#.#", "#...#", "#####"},
+         1,
+         1,
          {"#####", "#RRR#", "#R#R#", "#RRR#", "#####"}},
         {"diagonal gaps do not leak: four-neighbourhood",
-         {"....#", "...#.", "..#..", ".#...", "#...."}, 0, 0,
+         {"....#", "...#.", "..#..", ".#...", "#...."},
+         0,
+         0,
          {"RRRR#", "RRR#.", "RR#..", "R#...", "#...."}},
         {"other colours inside the region are filled over",
-         {"######", "#.og.#", "######"}, 1, 1,
+         {"######", "#.og.#", "######"},
+         1,
+         1,
          {"######", "#RRRR#", "######"}},
         {"a U shape is filled around its bend",
-         {"#.#.#", "#.#.#", "#...#", "#####"}, 1, 0,
+         {"#.#.#", "#.#.#", "#...#", "#####"},
+         1,
+         0,
          {"#R#R#", "#R#R#", "#RRR#", "#####"}},
     };
     for (const FillCase& c : cases) {
@@ -125,7 +137,10 @@ TEST(BoundaryFillTest, LargeRegionDoesNotOverflow)
     EXPECT_EQ(image.pixel(599, 399) & 0xFFFFFF, red);
 }
 
-QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+QRgb at(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
 
 TEST(EllipseTest, CursorMarkerIsARedDiscWithAYellowRing)
 {

@@ -57,7 +57,7 @@ TEST(DescribeMoveTest, RowsDirectionsAndHalves)
         int lastRow;
         ScreenDirection direction;
     } turns[] = {
-        {A_TLU, 0, 1, right}, {A_TLL, 2, 3, right}, {A_TRU, 0, 1, left}, {A_TRL, 2, 3, left},
+        {A_TLU, 0, 1, right}, {A_TLL, 2, 3, right}, {A_TRU, 0, 1, left},  {A_TRL, 2, 3, left},
         {A_TL0, 0, 0, right}, {A_TL1, 1, 1, right}, {A_TL2, 2, 2, right}, {A_TL3, 3, 3, right},
         {A_TR0, 0, 0, left},  {A_TR1, 1, 1, left},  {A_TR2, 2, 2, left},  {A_TR3, 3, 3, left},
     };
@@ -71,7 +71,9 @@ TEST(DescribeMoveTest, RowsDirectionsAndHalves)
     const struct {
         BallOp flip;
         PictureHalf half;
-    } flips[] = {{A_TV0, PictureHalf::left}, {A_TV1, PictureHalf::left}, {A_TV2, PictureHalf::left},
+    } flips[] = {{A_TV0, PictureHalf::left},
+                 {A_TV1, PictureHalf::left},
+                 {A_TV2, PictureHalf::left},
                  {A_TV3, PictureHalf::right}};
     for (const auto& c : flips) {
         const GuideStep step = describeMove(c.flip, viewOffsetForMove(c.flip));
@@ -95,8 +97,8 @@ TEST(PlaybackGuideTest, ListFromTheStartTurnsTheBallBeforeEachFlipOnly)
         int view;
         WholeBallTurn turn;
     } expected[] = {
-        {4, {}}, {2, {2, ScreenDirection::left}}, {2, {}}, {2, {}}, {2, {}},
-        {2, {}}, {2, {}}, {3, {1, ScreenDirection::right}}, {3, {}}, {3, {}},
+        {4, {}}, {2, {2, ScreenDirection::left}},  {2, {}}, {2, {}}, {2, {}}, {2, {}},
+        {2, {}}, {3, {1, ScreenDirection::right}}, {3, {}}, {3, {}},
     };
     for (int k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
@@ -201,7 +203,8 @@ TEST(PlaybackGuideTest, SolvedBallAndNoSolution)
 TEST(PlaybackGuideTest, FirstFlipTurnsFromTheStartView)
 {
     const BallCells ball = cellsOf("24653401435345120607126765712370"); // A_TV2 first
-    const PlaybackGuide guide(playbackOfSolution(ball, "A_TV2.A_TLU.A_TLU.A_TL1.A_TL3.A_TLU.A_TLU.A_TV2.A_TLL.A_TLL."), 4);
+    const PlaybackGuide guide(playbackOfSolution(ball, "A_TV2.A_TLU.A_TLU.A_TL1.A_TL3.A_TLU.A_TLU.A_TV2.A_TLL.A_TLL."),
+                              4);
     EXPECT_EQ(guide.view(), 0);
     EXPECT_TRUE(guide.viewLocked());
     EXPECT_EQ(guide.step(0).viewBefore, 4);

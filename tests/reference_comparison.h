@@ -2,9 +2,9 @@
 #pragma once
 
 // The fast walk against the reference walk, pass by pass, on the same start.
+#include "ball_samples.h"
 #include "model/notation.h"
 #include "solver/solver.h"
-#include "ball_samples.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +63,8 @@ inline void expectSameResults(const Solver& fast, const Solver& reference)
 class SolverTwins {
 public:
     explicit SolverTwins(const BallState& start)
-        : fastStack_(stackWith(start))
-        , referenceStack_(stackWith(start))
-        , fast_(fastStack_)
-        , reference_(referenceStack_)
+        : fastStack_(stackWith(start)), referenceStack_(stackWith(start)), fast_(fastStack_),
+          reference_(referenceStack_)
     {
         reference_.walkMethod = WalkMethod::reference;
     }

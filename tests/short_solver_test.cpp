@@ -177,7 +177,8 @@ std::uint32_t plainPairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow)
         const auto colorAt = [&](int place) { return places >> (4 * place) & 0xF; };
         const int first = free.front();
         free.erase(free.begin());
-        const auto partner = std::find_if(free.begin(), free.end(), [&](int p) { return colorAt(p) == colorAt(first); });
+        const auto partner = std::find_if(free.begin(), free.end(),
+                                          [&](int p) { return colorAt(p) == colorAt(first); });
         index = index * radix + static_cast<std::uint32_t>(partner - free.begin());
         free.erase(partner);
         if (radix == 1)
@@ -196,8 +197,8 @@ TEST(ShortSolverTest, PairingRankAndCacheAgreeWithThePlainWay)
         PackedRows position = packRows(randomValidCells(random));
         for (int step = 0; step < 200; ++step) {
             position.apply(static_cast<BallOp>(firstMove + random() % (lastMove - firstMove + 1)));
-            for (const auto& [upper, lower] : {std::pair{position.rows[0], position.rows[3]},
-                                               std::pair{position.rows[1], position.rows[2]}}) {
+            for (const auto& [upper, lower] :
+                 {std::pair{position.rows[0], position.rows[3]}, std::pair{position.rows[1], position.rows[2]}}) {
                 const std::uint32_t index = pairingIndex(upper, lower);
                 ASSERT_EQ(index, plainPairingIndex(upper, lower));
                 ASSERT_EQ(cache.distance(upper, lower), tables().pairingDistances[index]);
@@ -214,8 +215,8 @@ TEST(ShortSolverTest, TurnedClassIsTheSmallestOfAllTurns)
 {
     std::mt19937_64 random(7);
     for (int trial = 0; trial < 300; ++trial) {
-        const PackedRows position =
-            packRows(trial % 3 == 0 ? randomValidCells(random) : scrambled(random, trial % 7).cells);
+        const PackedRows position = packRows(trial % 3 == 0 ? randomValidCells(random)
+                                                            : scrambled(random, trial % 7).cells);
         std::uint64_t smallest = ~std::uint64_t{0};
         for (int turn = 0; turn < 8; ++turn) {
             PackedRows turned = position;
@@ -291,7 +292,7 @@ TEST(ShortSolverTest, RandomBallsUnderANodeBudget)
         EXPECT_EQ(result.length * entryLength, static_cast<int>(result.solutionText.size()));
         EXPECT_LE(result.lowerBound, result.length);
         EXPECT_GE(result.lowerBound, 8); // no random ball here is that close to solved
-        if (trial < 3) { // a node budget makes runs repeat exactly
+        if (trial < 3) {                 // a node budget makes runs repeat exactly
             EXPECT_EQ(solveShort(cells, tables(), options).solutionText, result.solutionText);
         }
     }

@@ -2,19 +2,19 @@
 // Long use of the window: many rounds of entering a ball, solving it, playing the solution
 // forwards and backwards, turning the slider and Reset, driven through the dialog's controls.
 // The process's memory must settle after the first rounds; the sanitized run adds the leak check.
+#include "platform/message_box.h"
 #include "res/resource_ids.h"
 #include "test_support.h"
 #include "ui/ball_view.h"
 #include "ui/color_buttons.h"
-#include "platform/message_box.h"
 #include "ui/main_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -60,12 +60,9 @@ struct Ball {
     int steps;
 };
 constexpr Ball balls[] = {
-    {"12345670123456707012345670123456", 2},
-    {"07345621210734561073456221073456", 5},
-    {"40123765540123760123765401237654", 5},
-    {"41234765512340765123407650123076", 5},
-    {"67034512456123126703457067034512", 5},
-    {"01234567012345670123456701234567", 0},
+    {"12345670123456707012345670123456", 2}, {"07345621210734561073456221073456", 5},
+    {"40123765540123760123765401237654", 5}, {"41234765512340765123407650123076", 5},
+    {"67034512456123126703457067034512", 5}, {"01234567012345670123456701234567", 0},
 };
 
 // Bytes the program holds on the heap now.

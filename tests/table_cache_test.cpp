@@ -137,15 +137,19 @@ TEST_F(TableCacheTest, OtherTablesThanThePinnedOnesAreRebuilt)
     std::string other = samplePayload();
     other[100] ^= 1;
     loadCachedPayload(folder, fileName, version, other.size(), [&] { return other; });
-    const CachedPayload loaded = loadCachedPayload(folder, fileName, version, samplePayload().size(), [this] {
-        ++builds;
-        return samplePayload();
-    }, pinned);
+    const CachedPayload loaded = loadCachedPayload(
+        folder, fileName, version, samplePayload().size(),
+        [this] {
+            ++builds;
+            return samplePayload();
+        },
+        pinned);
     EXPECT_EQ(loaded.source, TableSource::built);
     EXPECT_TRUE(loaded.replaced);
     EXPECT_EQ(loaded.payload, samplePayload());
     EXPECT_EQ(builds, 1);
-    const CachedPayload again = loadCachedPayload(folder, fileName, version, samplePayload().size(), samplePayload, pinned);
+    const CachedPayload again = loadCachedPayload(folder, fileName, version, samplePayload().size(), samplePayload,
+                                                  pinned);
     EXPECT_EQ(again.source, TableSource::cache);
     EXPECT_FALSE(again.replaced);
 }
@@ -183,8 +187,7 @@ TEST_F(TableCacheTest, UnwritableFolderKeepsThePayloadInMemory)
     fs::create_directories(folder);
     std::ofstream(folder / "plain") << "x";
     const fs::path below = folder / "plain" / "globulon";
-    const CachedPayload loaded
-        = loadCachedPayload(below, fileName, version, samplePayload().size(), samplePayload);
+    const CachedPayload loaded = loadCachedPayload(below, fileName, version, samplePayload().size(), samplePayload);
     EXPECT_EQ(loaded.source, TableSource::memory);
     EXPECT_EQ(loaded.payload, samplePayload());
     EXPECT_FALSE(loaded.problem.empty());
@@ -296,7 +299,8 @@ TEST(TableCacheFolderTest, FromTheEnvironment)
     for (const Case& c : cases) {
         set("XDG_CACHE_HOME", c.xdg);
         set("HOME", c.home);
-        EXPECT_EQ(defaultTableCacheFolder(), c.folder) << (c.xdg ? c.xdg : "(unset)") << ' ' << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(defaultTableCacheFolder(), c.folder)
+            << (c.xdg ? c.xdg : "(unset)") << ' ' << (c.home ? c.home : "(unset)");
     }
     set("XDG_CACHE_HOME", "relative/cache");
     EXPECT_EQ(relativeCacheHome(), "relative/cache");

@@ -74,7 +74,6 @@ inline void checkEndGameEntry(std::uint64_t entry, bool allTurns, Faults& faults
         faults.add("class " + std::to_string(key) + " at " + std::to_string(d) + ": no move leads nearer");
 }
 
-
 // The proof search's bound at a stored class, from the pairing distances as the search
 // reads them: never above the exact distance, or it cuts off shortest answers.
 inline void checkBoundAtEntry(std::uint64_t entry, PairingCache& pairing, Faults& faults)

@@ -3,11 +3,11 @@
 // its button; clicks on tiles; keys that step the playback; Escape; and the dialog
 // unchanged by all of it.
 #include "platform/system_menu.h"
-#include "ui/control_names.h"
 #include "test_support.h"
 #include "ui/ball_3d_tiles.h"
 #include "ui/ball_3d_view.h"
 #include "ui/ball_3d_window.h"
+#include "ui/control_names.h"
 #include "ui/words/step_words.h"
 #include "ui_dialog_driver.h"
 
@@ -43,7 +43,8 @@ protected:
     QPointF placeOf(const Ball3dView& view, int cell) const
     {
         const Scene scene = view.sceneNow();
-        const Vec3 centre = scene.cellRotation(cell, view.camera()) * tileCentre(cell / columnCount, cell % columnCount);
+        const Vec3 centre = scene.cellRotation(cell, view.camera())
+            * tileCentre(cell / columnCount, cell % columnCount);
         const ScreenPoint point = view.projection().project(centre);
         return {point.x, point.y};
     }
@@ -89,7 +90,7 @@ struct DialogLook {
     bool operator==(const DialogLook& other) const
     {
         return picture == other.picture && geometry == other.geometry && controls == other.controls
-               && viewOffset == other.viewOffset;
+            && viewOffset == other.viewOffset;
     }
 };
 
@@ -103,10 +104,9 @@ TEST_F(Ball3dWindowTest, OpenedByF4TheMenuOrItsButtonBesideTheDialogWhichStaysAs
     EXPECT_TRUE(driver.dialog.screen()->availableGeometry().contains(window.frameGeometry()))
         << "screen " << driver.dialog.screen()->availableGeometry().width() << "x"
         << driver.dialog.screen()->availableGeometry().height() << ", window at " << window.frameGeometry().x() << ","
-        << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x"
-        << window.frameGeometry().height() << ", dialog at " << driver.dialog.frameGeometry().x() << ","
-        << driver.dialog.frameGeometry().y() << " " << driver.dialog.frameGeometry().width() << "x"
-        << driver.dialog.frameGeometry().height();
+        << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x" << window.frameGeometry().height()
+        << ", dialog at " << driver.dialog.frameGeometry().x() << "," << driver.dialog.frameGeometry().y() << " "
+        << driver.dialog.frameGeometry().width() << "x" << driver.dialog.frameGeometry().height();
     EXPECT_EQ(window.view().accessibleName(), "Der Ball in 3-D");
     EXPECT_EQ(window.view().accessibleDescription(), cursorCellDescription(0, 0, notEntered));
     driver.dialog.repaintNow();
@@ -183,7 +183,8 @@ TEST_F(Ball3dWindowTest, KeysInTheViewStepThroughThePlayback)
     // As on a desktop that does not ask for reduced motion.
     window.animationChoice().setChecked(true);
     ASSERT_TRUE(view.animated());
-    EXPECT_EQ(view.accessibleDescription(), QString("Zug 1 von %1: ").arg(guide.stepCount()) + stepWords(guide.step(0)));
+    EXPECT_EQ(view.accessibleDescription(),
+              QString("Zug 1 von %1: ").arg(guide.stepCount()) + stepWords(guide.step(0)));
 
     QTest::keyClick(&view, Qt::Key_Right);
     EXPECT_EQ(guide.currentStep(), 1);

@@ -41,6 +41,7 @@ public:
         else
             qunsetenv("XDG_CACHE_HOME");
     }
+
 private:
     QTemporaryDir folder_;
     QByteArray previous_;
@@ -74,7 +75,8 @@ TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasComeAndStopsIt)
             const int percent = match.captured(1).toInt();
             // Two lines that fit the label, which reaches down to "Anhalten" meanwhile.
             const QRect needed = QFontMetrics(label->font())
-                                     .boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, label->text());
+                                     .boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
+                                                   label->text());
             EXPECT_TRUE(label->contentsRect().contains(needed)) << label->text().toStdString();
             EXPECT_LE(label->geometry().bottom(), driver.dialog.item(stopSearchButtonId)->geometry().top());
             if (percents.empty() || percents.back() != percent)

@@ -30,8 +30,14 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-QString clipboardText() { return QGuiApplication::clipboard()->text(); }
-void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+void setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
 
 struct Way {
     const char* name;
@@ -76,7 +82,8 @@ TEST(ClipboardTest, ABadPasteSaysWhatIsWrongAndChangesNothing)
         const std::vector<MessageBoxRequest>& shown = boxes.shown();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].caption, QString("Konfiguration einfügen"));
-        EXPECT_TRUE(shown[0].text.startsWith("Ungültiges Zeichen „A“ an Stelle 1 der Zwischenablage.")) << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.startsWith("Ungültiges Zeichen „A“ an Stelle 1 der Zwischenablage."))
+            << shown[0].text.toStdString();
         EXPECT_EQ(shown[0].icon, MessageIcon::warning);
         EXPECT_EQ(shown[0].owner, &driver.dialog);
         EXPECT_EQ(driver.dialog.ballView().cells, before);
@@ -141,15 +148,27 @@ TEST(ClipboardTest, MenuItemsByMode)
     std::vector<QString> texts;
     for (const SystemMenu::Item& item : driver.dialog.systemMenu()->items())
         texts.push_back(item.text);
-    EXPECT_EQ(texts, (std::vector<QString>{"Schließen\tAlt+F4", "", "Konfiguration &einfügen\tStrg+V",
-                                           "Konfiguration &kopieren\tStrg+C", "&Lösung kopieren",
-                                           "&Rückgängig\tStrg+Z", "&Wiederholen\tStrg+Umschalt+Z",
-                                           "Ball &bearbeiten\tF2", "3-D-&Ansicht\tF4", "",
-                                           "Kürzes&te Lösung\tF6", "",
-                                           "&Schritte kopieren\tStrg+Umschalt+C",
-                                           "Schrittblatt &drucken…", "Schrittblatt als &PDF speichern…",
-                                           "Schrittliste &ausblenden", "", "&Hilfe\tF1", "",
-                                           "&Info über Globulon..."}));
+    EXPECT_EQ(texts,
+              (std::vector<QString>{"Schließen\tAlt+F4",
+                                    "",
+                                    "Konfiguration &einfügen\tStrg+V",
+                                    "Konfiguration &kopieren\tStrg+C",
+                                    "&Lösung kopieren",
+                                    "&Rückgängig\tStrg+Z",
+                                    "&Wiederholen\tStrg+Umschalt+Z",
+                                    "Ball &bearbeiten\tF2",
+                                    "3-D-&Ansicht\tF4",
+                                    "",
+                                    "Kürzes&te Lösung\tF6",
+                                    "",
+                                    "&Schritte kopieren\tStrg+Umschalt+C",
+                                    "Schrittblatt &drucken…",
+                                    "Schrittblatt als &PDF speichern…",
+                                    "Schrittliste &ausblenden",
+                                    "",
+                                    "&Hilfe\tF1",
+                                    "",
+                                    "&Info über Globulon..."}));
 
     std::map<unsigned, bool> entry = itemsShown(driver);
     EXPECT_TRUE(entry[pasteConfigurationCommandId]);

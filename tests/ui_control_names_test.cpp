@@ -41,11 +41,21 @@ TEST(ControlNamesTest, EveryControlHasItsNameAndAToolTip)
         int id;
         const char* name;
     } cases[] = {
-        {yellowButtonId, "Gelb"},         {orangeButtonId, "Orange"},        {redButtonId, "Rot"},
-        {purpleButtonId, "Lila"},         {lightBlueButtonId, "Hellblau"},   {darkBlueButtonId, "Dunkelblau"},
-        {lightGreenButtonId, "Hellgrün"}, {darkGreenButtonId, "Dunkelgrün"}, {quitButtonId, "Beenden"},
-        {viewSliderId, "Ansicht"},        {solveButtonId, "Lösung berechnen!"}, {shortSolveButtonId, "Kurze Lösung"},
-        {stopSearchButtonId, "Anhalten"}, {resetButtonId, "Reset"},          {stepBackButtonId, "Vorige Zelle"},
+        {yellowButtonId, "Gelb"},
+        {orangeButtonId, "Orange"},
+        {redButtonId, "Rot"},
+        {purpleButtonId, "Lila"},
+        {lightBlueButtonId, "Hellblau"},
+        {darkBlueButtonId, "Dunkelblau"},
+        {lightGreenButtonId, "Hellgrün"},
+        {darkGreenButtonId, "Dunkelgrün"},
+        {quitButtonId, "Beenden"},
+        {viewSliderId, "Ansicht"},
+        {solveButtonId, "Lösung berechnen!"},
+        {shortSolveButtonId, "Kurze Lösung"},
+        {stopSearchButtonId, "Anhalten"},
+        {resetButtonId, "Reset"},
+        {stepBackButtonId, "Vorige Zelle"},
         {stepForwardButtonId, "Nächste Zelle"},
     };
     std::set<QString> toolTips;
@@ -55,7 +65,8 @@ TEST(ControlNamesTest, EveryControlHasItsNameAndAToolTip)
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->accessibleName(), QString::fromUtf8(c.name));
         EXPECT_FALSE(control->toolTip().isEmpty());
-        EXPECT_TRUE(toolTips.insert(control->toolTip()).second) << "tooltip shared: " << control->toolTip().toStdString();
+        EXPECT_TRUE(toolTips.insert(control->toolTip()).second)
+            << "tooltip shared: " << control->toolTip().toStdString();
     }
     // A colour button's tooltip names its own colour.
     EXPECT_TRUE(driver.dialog.item(lightGreenButtonId)->toolTip().contains(QString::fromUtf8("Hellgrün")));
@@ -67,7 +78,8 @@ TEST(ControlNamesTest, ArrowButtonsAreNamedByMode)
 {
     // Reset asks before it drops the ball; any other box is a fault.
     ScopedMessageBoxPresenter answers([](const MessageBoxRequest& request) {
-        EXPECT_TRUE(request.text.startsWith(QString::fromUtf8("Der eingegebene Ball geht verloren."))) << request.text.toStdString();
+        EXPECT_TRUE(request.text.startsWith(QString::fromUtf8("Der eingegebene Ball geht verloren.")))
+            << request.text.toStdString();
         return IDYES;
     });
     DialogDriver driver;

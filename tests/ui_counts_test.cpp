@@ -6,9 +6,9 @@
 #include "ui/configuration_clipboard.h"
 #include "ui/invalid_ball_details.h"
 
+#include "ui_dialog_driver.h"
 #include <QClipboard>
 #include <QGuiApplication>
-#include "ui_dialog_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,10 @@ using namespace platform;
 
 const BallCells testBall = cellsOf("67034512456123126703457067034512");
 
-void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+void press(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
 
 TEST(EntryCountsTest, ShownInEntryBesideThePictureAndTheControls)
 {

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 constexpr int pictureX = 8;
 constexpr int pictureY = 8;
 

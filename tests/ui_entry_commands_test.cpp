@@ -272,8 +272,8 @@ TEST(HelpTest, FOneAndTheMenuShowTheHelp)
         EXPECT_EQ(shown.owner, &driver.dialog);
     }
     // It speaks of the ways to enter, the counts, both solve commands and the playback keys.
-    for (const char* word : {"0 bis 7", "Klick", "Strg+V", "Strg+Z", "Zählung", "Lösung berechnen!", "Kurze Lösung", "F6",
-                             "Strg+Eingabe", "Pfeil rechts", "Pos1"})
+    for (const char* word : {"0 bis 7", "Klick", "Strg+V", "Strg+Z", "Zählung", "Lösung berechnen!", "Kurze Lösung",
+                             "F6", "Strg+Eingabe", "Pfeil rechts", "Pos1"})
         EXPECT_TRUE(helpText().contains(QString::fromUtf8(word))) << word;
     EXPECT_TRUE(driver.dialog.entryCounts().message().contains("F1")); // the hint says where help is
 }

@@ -74,8 +74,11 @@ TEST(EntryKeysTest, KeysPaintAndMoveTheCursor)
          {}},
         {"Left stops at the first cell", {{Qt::Key_Left, Qt::NoModifier}}, {0, 0, 4}, {}},
         {"Down and Up one row, no wrap",
-         {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier},
-          {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}},
+         {{Qt::Key_Down, Qt::NoModifier},
+          {Qt::Key_Down, Qt::NoModifier},
+          {Qt::Key_Down, Qt::NoModifier},
+          {Qt::Key_Down, Qt::NoModifier},
+          {Qt::Key_Up, Qt::NoModifier}},
          {2, 0, 4},
          {}},
         {"Up stops at row 0", {{Qt::Key_Up, Qt::NoModifier}}, {0, 0, 4}, {}},
@@ -123,8 +126,8 @@ TEST(EntryKeysTest, ThirtyTwoKeysEnterAWholeBall)
 // Wherever the focus is, the keys enter; only the slider keeps its own keys.
 TEST(EntryKeysTest, KeysReachTheDialogWhereverTheFocusIs)
 {
-    for (int id : {quitButtonId, redButtonId, darkBlueButtonId, stepBackButtonId, stepForwardButtonId,
-                   solveButtonId, viewSliderId}) {
+    for (int id : {quitButtonId, redButtonId, darkBlueButtonId, stepBackButtonId, stepForwardButtonId, solveButtonId,
+                   viewSliderId}) {
         SCOPED_TRACE(id);
         DialogDriver driver;
         driver.dialog.item(id)->setFocus();

@@ -17,7 +17,10 @@ struct Cursor {
     friend bool operator==(const Cursor&, const Cursor&) = default;
 };
 
-Cursor cursorOf(const MainDialog& dialog) { return {dialog.dialogState().cursorRow, dialog.dialogState().cursorColumn}; }
+Cursor cursorOf(const MainDialog& dialog)
+{
+    return {dialog.dialogState().cursorRow, dialog.dialogState().cursorColumn};
+}
 
 TEST(EntryTest, CursorWalksTheVisibleCellsWithoutWrapping)
 {
@@ -52,7 +55,7 @@ TEST(EntryTest, ColourGoesToTheModelCellUnderTheCursor)
 {
     DialogDriver driver;
     driver.clickTimes(stepForwardButtonId, 9); // row 2, column 1
-    driver.click(lightBlueButtonId);          // code 4
+    driver.click(lightBlueButtonId);           // code 4
     BallCells expected;
     expected.fill(notEntered);
     expected[21] = 4; // view offset 4: visible column 1 is model column 5

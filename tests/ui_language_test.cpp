@@ -51,15 +51,35 @@ struct WindowTexts {
 };
 
 const WindowTexts german{
-    "Globulon", "Beenden", "Lösung berechnen!", "Berechnung läuft...", "Testball erzeugen (nur SET!)", "Reset",
-    "&Info über Globulon...", "Schließen\tAlt+F4", "Info über Globulon", "OK", "Globulon Version 1.0.0.1",
-    "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!", "Nicht möglich",
+    "Globulon",
+    "Beenden",
+    "Lösung berechnen!",
+    "Berechnung läuft...",
+    "Testball erzeugen (nur SET!)",
+    "Reset",
+    "&Info über Globulon...",
+    "Schließen\tAlt+F4",
+    "Info über Globulon",
+    "OK",
+    "Globulon Version 1.0.0.1",
+    "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!",
+    "Nicht möglich",
 };
 
 const WindowTexts english{
-    "Globulon", "Quit", "Find solution!", "Searching...", "Make test ball (SET only!)", "Reset",
-    "&About Globulon...", "Close\tAlt+F4", "About Globulon", "OK", "Globulon version 1.0.0.1",
-    "The configuration you have entered for the ball is not valid!", "Not possible",
+    "Globulon",
+    "Quit",
+    "Find solution!",
+    "Searching...",
+    "Make test ball (SET only!)",
+    "Reset",
+    "&About Globulon...",
+    "Close\tAlt+F4",
+    "About Globulon",
+    "OK",
+    "Globulon version 1.0.0.1",
+    "The configuration you have entered for the ball is not valid!",
+    "Not possible",
 };
 
 QString buttonText(const DialogDriver& driver, int id)
@@ -133,7 +153,8 @@ TEST(WindowLanguageTest, EnglishQuotesHelpAndHint)
     EXPECT_TRUE(helpText().startsWith("Entering the ball")) << helpText().toStdString();
     EXPECT_EQ(helpCaption(), QString("Globulon help"));
     DialogDriver driver;
-    EXPECT_TRUE(driver.dialog.noticeLine().startsWith("Begin at the top left")) << driver.dialog.noticeLine().toStdString();
+    EXPECT_TRUE(driver.dialog.noticeLine().startsWith("Begin at the top left"))
+        << driver.dialog.noticeLine().toStdString();
     EXPECT_EQ(driver.dialog.item(redButtonId)->toolTip(), QString("Paint Red (key 2)"));
     std::vector<QString> texts;
     for (const auto& item : driver.dialog.systemMenu()->items())

@@ -33,7 +33,10 @@ const std::map<int, QString> shownTexts{
 };
 const std::set<int> hiddenAtStart{busyLabelId, testBallButtonId, resetButtonId, stopSearchButtonId, stepLineId};
 
-const std::vector<platform::ControlTemplate>& mainControls() { return dialogTemplate(mainDialogId).controls; }
+const std::vector<platform::ControlTemplate>& mainControls()
+{
+    return dialogTemplate(mainDialogId).controls;
+}
 
 TEST(MainDialogTest, ControlsAtStart)
 {
@@ -80,11 +83,11 @@ TEST(MainDialogTest, ControlsAtStart)
         default: ADD_FAILURE() << "a kind of control the main dialog does not have"; break;
         }
     }
-    EXPECT_EQ(ids, (std::set<int>{quitButtonId, viewSliderId, solveButtonId, redButtonId, orangeButtonId,
-                                  yellowButtonId, purpleButtonId, lightGreenButtonId, darkGreenButtonId,
-                                  lightBlueButtonId, darkBlueButtonId, resetButtonId, stepBackButtonId,
-                                  stepForwardButtonId, busyLabelId, testBallButtonId, shortSolveButtonId,
-                                  stopSearchButtonId, stepLineId}));
+    EXPECT_EQ(ids,
+              (std::set<int>{quitButtonId, viewSliderId, solveButtonId, redButtonId, orangeButtonId, yellowButtonId,
+                             purpleButtonId, lightGreenButtonId, darkGreenButtonId, lightBlueButtonId, darkBlueButtonId,
+                             resetButtonId, stepBackButtonId, stepForwardButtonId, busyLabelId, testBallButtonId,
+                             shortSolveButtonId, stopSearchButtonId, stepLineId}));
 
     EXPECT_EQ(driver.sliderValue(), 4);
     EXPECT_EQ(dialog.trackbar(viewSliderId)->minimum(), 0);
@@ -138,8 +141,10 @@ struct EndCase {
 TEST(MainDialogTest, EnterEscapeAndCloseBoxEndTheDialog)
 {
     const EndCase cases[] = {
-        {"Enter, through the default button", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, platform::IDOK},
-        {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, platform::IDCANCEL},
+        {"Enter, through the default button",
+         [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, platform::IDOK},
+        {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+         platform::IDCANCEL},
         {"close box", [](DialogDriver& d) { d.dialog.close(); }, platform::IDCANCEL},
         {"Beenden clicked", [](DialogDriver& d) { d.click(quitButtonId); }, platform::IDOK},
     };
@@ -196,9 +201,10 @@ TEST(MainDialogTest, AboutBoxShowsNameVersionLicenceAndPicture)
         std::vector<std::string> texts;
         for (const platform::StaticLabel* label : dialog->findChildren<platform::StaticLabel*>())
             texts.push_back(label->text().toStdString());
-        EXPECT_EQ(texts, (std::vector<std::string>{"Globulon Version 1.0.0.1",
-                                                   "Freie Software unter der GNU General Public License, Version 3 "
-                                                   "oder später (GPL-3.0-or-later). Ohne jede Gewährleistung."}));
+        EXPECT_EQ(texts,
+                  (std::vector<std::string>{"Globulon Version 1.0.0.1",
+                                            "Freie Software unter der GNU General Public License, Version 3 "
+                                            "oder später (GPL-3.0-or-later). Ohne jede Gewährleistung."}));
         int pictures = 0;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
             if (label->pixmap().size() == QSize(220, 151))

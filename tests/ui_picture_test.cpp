@@ -28,8 +28,8 @@ struct Box {
 
 // Bounding boxes of the arrows in the picture; they do not overlap each other.
 constexpr Box arrowBoxes[arrowCount] = {
-    {59, 10, 113, 31}, {12, 85, 68, 97}, {12, 160, 68, 172}, {59, 226, 113, 247},
-    {312, 10, 366, 31}, {357, 85, 413, 97}, {357, 160, 413, 172}, {312, 226, 366, 247}, {207, 34, 218, 223},
+    {59, 10, 113, 31},  {12, 85, 68, 97},     {12, 160, 68, 172},   {59, 226, 113, 247}, {312, 10, 366, 31},
+    {357, 85, 413, 97}, {357, 160, 413, 172}, {312, 226, 366, 247}, {207, 34, 218, 223},
 };
 
 // A view, a state and the shipped picture, painted as the dialog paints them.
@@ -105,7 +105,7 @@ TEST_F(PictureTest, AtStartSixteenWhiteCellsTheCursorAndNoArrow)
 TEST_F(PictureTest, VisibleColumnsFollowTheViewOffset)
 {
     state.mode = DialogMode::playback; // cells only: no move follows
-    BallState solved; // column c holds colour c
+    BallState solved;                  // column c holds colour c
     view.cells = solved.cells;
     const struct {
         int offset;

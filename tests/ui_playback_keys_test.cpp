@@ -54,16 +54,17 @@ TEST_F(PlaybackKeysTest, StepKeysWorkWhereverTheFocusIs)
         int from;
         int to;
     } cases[] = {
-        {Qt::Key_Right, 0, 1}, {Qt::Key_Right, 4, 5}, {Qt::Key_Right, 5, 5},  // no step past the end
-        {Qt::Key_PageDown, 2, 3}, {Qt::Key_PageDown, 5, 5},                   //
-        {Qt::Key_Left, 3, 2}, {Qt::Key_Left, 0, 0},                           // nor before the start
-        {Qt::Key_PageUp, 1, 0}, {Qt::Key_PageUp, 5, 4},                       //
-        {Qt::Key_Home, 4, 0}, {Qt::Key_Home, 0, 0}, {Qt::Key_End, 0, 5}, {Qt::Key_End, 5, 5},
+        {Qt::Key_Right, 0, 1},    {Qt::Key_Right, 4, 5},    {Qt::Key_Right, 5, 5}, // no step past the end
+        {Qt::Key_PageDown, 2, 3}, {Qt::Key_PageDown, 5, 5},                        //
+        {Qt::Key_Left, 3, 2},     {Qt::Key_Left, 0, 0},                            // nor before the start
+        {Qt::Key_PageUp, 1, 0},   {Qt::Key_PageUp, 5, 4},                          //
+        {Qt::Key_Home, 4, 0},     {Qt::Key_Home, 0, 0},     {Qt::Key_End, 0, 5},   {Qt::Key_End, 5, 5},
     };
     for (int id : {stepForwardButtonId, stepBackButtonId, resetButtonId, quitButtonId})
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << "control " << id << ", key " << QKeySequence(c.key).toString().toStdString()
-                                            << ", from step " << c.from);
+            SCOPED_TRACE(testing::Message()
+                         << "control " << id << ", key " << QKeySequence(c.key).toString().toStdString()
+                         << ", from step " << c.from);
             goToStep(c.from);
             press(id, c.key);
             EXPECT_EQ(step_(), c.to);

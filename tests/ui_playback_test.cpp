@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solve command and the playback of a solution, through the dialog's own entry points.
+#include "message_box_recorder.h"
 #include "model/ball_state.h"
 #include "model/notation.h"
-#include "message_box_recorder.h"
 #include "platform/message_box.h"
 #include "solve/solution_playback.h"
-#include "ui/picture_colors.h"
 #include "test_support.h"
+#include "ui/picture_colors.h"
 #include "ui_dialog_driver.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,9 @@ const BallCells turnsOnly = cellsOf("40123765540123760123765401237654"); // A_TL
 const BallCells testBall = cellsOf("67034512456123126703457067034512");  // A_TV3.A_TV0.A_TV2.A_TL1.A_TL1.
 
 constexpr int lockGroup[] = {
-    stepBackButtonId, stepForwardButtonId, solveButtonId, quitButtonId, viewSliderId, redButtonId, orangeButtonId,
-    yellowButtonId, purpleButtonId, lightGreenButtonId, darkGreenButtonId, lightBlueButtonId, darkBlueButtonId,
+    stepBackButtonId,  stepForwardButtonId, solveButtonId,    quitButtonId,   viewSliderId,
+    redButtonId,       orangeButtonId,      yellowButtonId,   purpleButtonId, lightGreenButtonId,
+    darkGreenButtonId, lightBlueButtonId,   darkBlueButtonId,
 };
 
 // The picture shows the position's visible cells and the arrows of the move that follows.
@@ -31,7 +32,8 @@ void expectPictureOf(const DialogDriver& driver, const BallCells& cells, BallOp 
     const BallView& view = driver.dialog.ballView();
     for (int row = 0; row < rowCount; ++row)
         for (int column = 0; column < visibleColumnCount; ++column)
-            EXPECT_EQ(driver.cellPixel(row, column), toQRgb(displayColor(cells[cellIndex(row, view.modelColumn(column))])))
+            EXPECT_EQ(driver.cellPixel(row, column),
+                      toQRgb(displayColor(cells[cellIndex(row, view.modelColumn(column))])))
                 << row << "," << column;
     std::set<int> arrows;
     if (isMove(next)) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of playback: the step line and its words, the busy label and the names of the controls.
 #include "model/notation.h"
-#include "ui/busy_text.h"
-#include "ui/control_names.h"
 #include "solve/playback_guide.h"
 #include "solve/visible_columns.h"
+#include "ui/busy_text.h"
+#include "ui/control_names.h"
 #include "ui/words/step_words.h"
 
 #include <QFont>
@@ -48,13 +48,22 @@ TEST(StepLineTest, SolvedBallWithNoMovesAndUnreadableMoves)
 TEST(StepWordsTest, EveryMoveFromTheFirstView)
 {
     const char* words[] = {
-        "obere beide nach rechts", "untere beide nach rechts", "obere beide nach links", "untere beide nach links",
+        "obere beide nach rechts",
+        "untere beide nach rechts",
+        "obere beide nach links",
+        "untere beide nach links",
         "Ball um 2 Spalten nach links drehen, dann linke Hälfte umdrehen",
         "Ball um 3 Spalten nach links drehen, dann linke Hälfte umdrehen",
         "Ball um 4 Spalten nach links drehen, dann linke Hälfte umdrehen",
         "Ball um 1 Spalte nach links drehen, dann rechte Hälfte umdrehen",
-        "oberste Zeile nach rechts", "Zeile 2 nach rechts", "Zeile 3 nach rechts", "unterste Zeile nach rechts",
-        "oberste Zeile nach links", "Zeile 2 nach links", "Zeile 3 nach links", "unterste Zeile nach links",
+        "oberste Zeile nach rechts",
+        "Zeile 2 nach rechts",
+        "Zeile 3 nach rechts",
+        "unterste Zeile nach rechts",
+        "oberste Zeile nach links",
+        "Zeile 2 nach links",
+        "Zeile 3 nach links",
+        "unterste Zeile nach links",
     };
     for (BallOp move = firstMove; move <= lastMove; ++move) {
         const PlaybackGuide guide(playbackOfSolution(BallState().cells, opName(move) + "."), initialViewOffset);
@@ -99,7 +108,8 @@ TEST(BusyLabelTest, TextsFitTheLabel)
         EXPECT_LE(metrics.horizontalAdvance(text), 102) << text.toStdString();
     font.setPointSizeF(7);
     const QFontMetrics smaller(font);
-    const int oneLine = smaller.boundingRect(QRect(0, 0, 102, 1000), Qt::TextWordWrap, QStringLiteral("Tabellen")).height();
+    const int oneLine = smaller.boundingRect(QRect(0, 0, 102, 1000), Qt::TextWordWrap, QStringLiteral("Tabellen"))
+                            .height();
     for (const QString& text :
          {busyLabelText(SearchKind::shortestSolve, 9min + 59s), busyLabelText(SearchKind::shortSolve, 0ms, 100)}) {
         const QRect twoLines = smaller.boundingRect(QRect(0, 0, 102, 1000), Qt::TextWordWrap, text);

@@ -7,10 +7,10 @@
 #include "shortsolver/short_tables.h"
 
 #include "model/notation.h"
-#include "platform/system_menu.h"
-#include "shortsolver/packed_rows.h"
 #include "platform/message_box.h"
 #include "platform/static_label.h"
+#include "platform/system_menu.h"
+#include "shortsolver/packed_rows.h"
 #include "test_support.h"
 #include "ui_dialog_driver.h"
 
@@ -100,7 +100,8 @@ TEST(ShortSolveTest, PlaybackReplaysFromTheBallToSolved)
         const auto* stepLine = qobject_cast<StaticLabel*>(driver.dialog.item(stepLineId));
         ASSERT_NE(stepLine, nullptr);
         EXPECT_TRUE(driver.visible(stepLineId));
-        EXPECT_TRUE(stepLine->text().startsWith(QString("Zug 1 von %1: ").arg(steps))) << stepLine->text().toStdString();
+        EXPECT_TRUE(stepLine->text().startsWith(QString("Zug 1 von %1: ").arg(steps)))
+            << stepLine->text().toStdString();
         driver.key(stepForwardButtonId, Qt::Key_End);
         EXPECT_EQ(guide.currentStep(), steps);
         EXPECT_EQ(stepLine->text(), QString::fromUtf8("Gelöst!"));
@@ -127,8 +128,8 @@ TEST(ShortSolveTest, ShortestSolutionSaysWhetherItIsProven)
         ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
         const PlaybackGuide& guide = driver.dialog.playbackGuide();
         EXPECT_EQ(guide.stepCount(), fewest);
-        EXPECT_TRUE(stepLineOf(driver).startsWith(
-            QString::fromUtf8("Kürzeste Lösung, bewiesen.\nZug 1 von %1: ").arg(fewest)))
+        EXPECT_TRUE(
+            stepLineOf(driver).startsWith(QString::fromUtf8("Kürzeste Lösung, bewiesen.\nZug 1 von %1: ").arg(fewest)))
             << stepLineOf(driver).toStdString();
         driver.click(stepForwardButtonId);
         EXPECT_TRUE(stepLineOf(driver).startsWith(QString("Zug 2 von %1: ").arg(fewest)));
@@ -183,9 +184,9 @@ TEST(ShortSolveTest, StoppedProofShowsItsAnswerUnproven)
     const auto* label = qobject_cast<StaticLabel*>(driver.dialog.item(busyLabelId));
     EXPECT_TRUE(label->text().startsWith(QString::fromUtf8("Kürzeste Lösung 0:"))) << label->text().toStdString();
     // Two lines that fit the label, which reaches down to "Anhalten" meanwhile.
-    EXPECT_TRUE(label->contentsRect().contains(QFontMetrics(label->font())
-                                                   .boundingRect(label->contentsRect(),
-                                                                 Qt::AlignCenter | Qt::TextWordWrap, label->text())));
+    EXPECT_TRUE(label->contentsRect().contains(
+        QFontMetrics(label->font())
+            .boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, label->text())));
     EXPECT_LE(label->geometry().bottom(), driver.dialog.item(stopSearchButtonId)->geometry().top());
     driver.click(stopSearchButtonId);
     ASSERT_FALSE(driver.dialog.searchRunning());

@@ -7,17 +7,17 @@
 #include "platform/message_box.h"
 #include "platform/static_label.h"
 #include "solve/playback_guide.h"
+#include "test_support.h"
 #include "ui/picture_colors.h"
 #include "ui/step_list.h"
 #include "ui/step_sheet.h"
 #include "ui/words/step_words.h"
-#include "test_support.h"
 #include "ui_dialog_driver.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -67,7 +67,10 @@ BallCells followableBall()
     return cells;
 }
 
-int shifted(int column, ScreenDirection direction) { return column + (direction == ScreenDirection::right ? 1 : -1); }
+int shifted(int column, ScreenDirection direction)
+{
+    return column + (direction == ScreenDirection::right ? 1 : -1);
+}
 
 // Picture b is picture a with every visible tile one column further in direction.
 void expectTravelled(const Seen& a, const Seen& b, int row, ScreenDirection direction)
@@ -150,7 +153,10 @@ TEST(StepWordsAgainstPicturesTest, EveryMoveUnderEveryView)
 
 const BallCells mixedBall = cellsOf("26731054012021655347437667310542");
 
-QString listEntry(const DialogDriver& driver, int row) { return driver.dialog.stepList().item(row)->text(); }
+QString listEntry(const DialogDriver& driver, int row)
+{
+    return driver.dialog.stepList().item(row)->text();
+}
 
 QString stepLine(const DialogDriver& driver)
 {
@@ -186,7 +192,8 @@ TEST(StepListTest, FollowsThePlaybackAndSaysWhatTheStepLineSays)
         const QString line = stepLine(driver);
         if (step < 10) {
             EXPECT_TRUE(line.startsWith(QString("Zug %1 von 10: ").arg(step + 1))) << line.toStdString();
-            EXPECT_EQ(listEntry(driver, step), QString("%1. %2").arg(step + 1).arg(line.section(QStringLiteral(": "), 1)));
+            EXPECT_EQ(listEntry(driver, step),
+                      QString("%1. %2").arg(step + 1).arg(line.section(QStringLiteral(": "), 1)));
         } else {
             EXPECT_EQ(listEntry(driver, step), line);
         }
@@ -295,11 +302,12 @@ TEST(CopyStepsTest, EqualsTheCommandLineSteps)
 TEST(StepSheetTest, PdfHoldsEveryStepInOrder)
 {
     const BallCells ball = cellsOf("72301076711067350453224665434125"); // 44 moves
-    const PlaybackGuide guide(playbackOfSolution(ball, "A_TL2.A_TV1.A_TL0.A_TV3.A_TL1.A_TLU.A_TV1.A_TLL.A_TV2.A_TL3."
-                                                       "A_TLL.A_TLL.A_TV0.A_TV1.A_TL2.A_TV3.A_TV0.A_TLL.A_TV0.A_TV3."
-                                                       "A_TL3.A_TV0.A_TR3.A_TV3.A_TL1.A_TL3.A_TV3.A_TL0.A_TV1.A_TLU."
-                                                       "A_TV2.A_TLU.A_TV0.A_TV2.A_TV1.A_TV3.A_TLU.A_TV0.A_TV3.A_TLL."
-                                                       "A_TV1.A_TLU.A_TV3.A_TLL."),
+    const PlaybackGuide guide(playbackOfSolution(ball,
+                                                 "A_TL2.A_TV1.A_TL0.A_TV3.A_TL1.A_TLU.A_TV1.A_TLL.A_TV2.A_TL3."
+                                                 "A_TLL.A_TLL.A_TV0.A_TV1.A_TL2.A_TV3.A_TV0.A_TLL.A_TV0.A_TV3."
+                                                 "A_TL3.A_TV0.A_TR3.A_TV3.A_TL1.A_TL3.A_TV3.A_TL0.A_TV1.A_TLU."
+                                                 "A_TV2.A_TLU.A_TV0.A_TV2.A_TV1.A_TV3.A_TLU.A_TV0.A_TV3.A_TLL."
+                                                 "A_TV1.A_TLU.A_TV3.A_TLL."),
                               initialViewOffset);
     ASSERT_EQ(guide.stepCount(), 44);
     QTemporaryDir dir;
@@ -327,8 +335,9 @@ TEST(StepSheetTest, PdfHoldsEveryStepInOrder)
     EXPECT_GE(flowing.indexOf(QStringLiteral("Seite 4 von 4")), 0);
 
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    const ChildResult render = runChild("/usr/bin/pdftoppm", {"-f", "2", "-l", "2", "-r", "40", "-png", "-singlefile",
-                                                              pdf.toStdString(), prefix.toStdString()});
+    const ChildResult render = runChild(
+        "/usr/bin/pdftoppm",
+        {"-f", "2", "-l", "2", "-r", "40", "-png", "-singlefile", pdf.toStdString(), prefix.toStdString()});
     ASSERT_EQ(render.exitStatus, 0);
     const QImage page(prefix + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
@@ -341,18 +350,19 @@ TEST(StepSheetTest, PdfHoldsEveryStepInOrder)
             red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80;
         }
     EXPECT_GT(ink, page.width() * page.height() / 10); // the black ground of the pictures
-    EXPECT_GT(red, 20); // arrows and flip marks
+    EXPECT_GT(red, 20);                                // arrows and flip marks
 }
 
 // On Letter paper, wider and shorter, the sheet keeps every step and counts its pages.
 TEST(StepSheetTest, LetterPaper)
 {
     const BallCells ball = cellsOf("72301076711067350453224665434125");
-    const PlaybackGuide guide(playbackOfSolution(ball, "A_TL2.A_TV1.A_TL0.A_TV3.A_TL1.A_TLU.A_TV1.A_TLL.A_TV2.A_TL3."
-                                                       "A_TLL.A_TLL.A_TV0.A_TV1.A_TL2.A_TV3.A_TV0.A_TLL.A_TV0.A_TV3."
-                                                       "A_TL3.A_TV0.A_TR3.A_TV3.A_TL1.A_TL3.A_TV3.A_TL0.A_TV1.A_TLU."
-                                                       "A_TV2.A_TLU.A_TV0.A_TV2.A_TV1.A_TV3.A_TLU.A_TV0.A_TV3.A_TLL."
-                                                       "A_TV1.A_TLU.A_TV3.A_TLL."),
+    const PlaybackGuide guide(playbackOfSolution(ball,
+                                                 "A_TL2.A_TV1.A_TL0.A_TV3.A_TL1.A_TLU.A_TV1.A_TLL.A_TV2.A_TL3."
+                                                 "A_TLL.A_TLL.A_TV0.A_TV1.A_TL2.A_TV3.A_TV0.A_TLL.A_TV0.A_TV3."
+                                                 "A_TL3.A_TV0.A_TR3.A_TV3.A_TL1.A_TL3.A_TV3.A_TL0.A_TV1.A_TLU."
+                                                 "A_TV2.A_TLU.A_TV0.A_TV2.A_TV1.A_TV3.A_TLU.A_TV0.A_TV3.A_TLL."
+                                                 "A_TV1.A_TLU.A_TV3.A_TLL."),
                               initialViewOffset);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("letter.pdf"));

@@ -48,8 +48,8 @@ int main(int argc, char** argv)
 
     // A message box that a test did not ask to answer fails it at once.
     platform::ScopedMessageBoxPresenter unexpected([](const platform::MessageBoxRequest& request) {
-        ADD_FAILURE() << "unexpected message box \"" << request.caption.toStdString() << "\": "
-                      << request.text.toStdString();
+        ADD_FAILURE() << "unexpected message box \"" << request.caption.toStdString()
+                      << "\": " << request.text.toStdString();
         return platform::IDOK;
     });
 

@@ -10,7 +10,10 @@
 #include <functional>
 
 // The application object that ui_test_main.cpp makes for every window test.
-inline QApplication& testApplication() { return *qApp; }
+inline QApplication& testApplication()
+{
+    return *qApp;
+}
 
 // Calls answer with the first popup menu or modal window other than owner that comes up, from
 // inside its own event loop; lives as long as the test needs the answer.

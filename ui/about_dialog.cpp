@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about_dialog.h"
 
+#include "platform/static_label.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
-#include "platform/static_label.h"
 
 AboutDialog::AboutDialog(QWidget* owner) : Dialog(::dialogTemplate(aboutDialogId), owner) {}
 

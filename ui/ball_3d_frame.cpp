@@ -115,7 +115,7 @@ void appendMarks(Frame& frame, const Scene& scene, const CameraPose& camera, con
             const double longitude = -rowArrowReach + 2 * rowArrowReach * step / markSteps;
             line.push_back(front * (rowArrowRadius * spherePoint(latitude, longitude)));
         }
-        appendStroke(frame.marks, line, mark.direction < 0, mark.direction > 0, projection);
+        appendStroke(frame.marks, line, mark.direction<0, mark.direction> 0, projection);
     }
     // The arc stands over the half that turns over, from above it to below it.
     if (mark.flipAxis >= 0) {

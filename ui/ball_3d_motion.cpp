@@ -37,9 +37,18 @@ MoveMark markOf(BallOp move)
     case A_TLL: return {rowBits({2, 3}), 1, -1};
     case A_TRU: return {rowBits({0, 1}), -1, -1};
     case A_TRL: return {rowBits({2, 3}), -1, -1};
-    case A_TV0: case A_TV1: case A_TV2: case A_TV3: return {0, 0, move - A_TV0};
-    case A_TL0: case A_TL1: case A_TL2: case A_TL3: return {rowBits({move - A_TL0}), 1, -1};
-    case A_TR0: case A_TR1: case A_TR2: case A_TR3: return {rowBits({move - A_TR0}), -1, -1};
+    case A_TV0:
+    case A_TV1:
+    case A_TV2:
+    case A_TV3: return {0, 0, move - A_TV0};
+    case A_TL0:
+    case A_TL1:
+    case A_TL2:
+    case A_TL3: return {rowBits({move - A_TL0}), 1, -1};
+    case A_TR0:
+    case A_TR1:
+    case A_TR2:
+    case A_TR3: return {rowBits({move - A_TR0}), -1, -1};
     default: return {};
     }
 }
@@ -73,7 +82,10 @@ std::uint32_t movingCells(BallOp move)
     return cells;
 }
 
-int BallMotion::parts() const { return (turnColumns != 0 ? 1 : 0) + (isMove(move) ? 1 : 0); }
+int BallMotion::parts() const
+{
+    return (turnColumns != 0 ? 1 : 0) + (isMove(move) ? 1 : 0);
+}
 
 MotionPose BallMotion::at(double time) const
 {

@@ -12,9 +12,9 @@ namespace ball3d {
 // travel on the screen, the way the flat picture's red arrows point; or the half that
 // turns over, where the flat picture draws its arc.
 struct MoveMark {
-    unsigned rows = 0;  // bit r for each turning row
-    int direction = 0;  // +1 to the right, -1 to the left
-    int flipAxis = -1;  // 0 to 3 for a flip
+    unsigned rows = 0; // bit r for each turning row
+    int direction = 0; // +1 to the right, -1 to the left
+    int flipAxis = -1; // 0 to 3 for a flip
 
     bool empty() const { return rows == 0 && flipAxis < 0; }
     friend bool operator==(const MoveMark&, const MoveMark&) = default;

@@ -23,7 +23,10 @@ Scene stillOf(const Shown& shown)
     return Scene::still(shown.cells, shown.viewOffset, markOf(shown.nextMove), shown.cursorCell);
 }
 
-BallMotion motionAfter(const Shown& shown) { return {shown.viewOffset, shown.turnColumns, shown.nextMove}; }
+BallMotion motionAfter(const Shown& shown)
+{
+    return {shown.viewOffset, shown.turnColumns, shown.nextMove};
+}
 
 void Player::setAnimated(bool animated)
 {
@@ -55,7 +58,10 @@ void Player::show(const Shown& shown, double nowMs)
     running_ = Animation{motion, from.cells, markOf(from.nextMove), nowMs, partMs * motion.parts(), back};
 }
 
-bool Player::animating(double nowMs) const { return running_ && nowMs < running_->startMs + running_->durationMs; }
+bool Player::animating(double nowMs) const
+{
+    return running_ && nowMs < running_->startMs + running_->durationMs;
+}
 
 Scene Player::sceneAt(double nowMs) const
 {

@@ -32,9 +32,15 @@ constexpr double headWidth = 0.09;
 constexpr double cursorRadius = 0.086;
 constexpr double cursorRingWidth = 0.026;
 
-Vec3 unit(Vec3 v) { return (1 / length(v)) * v; }
+Vec3 unit(Vec3 v)
+{
+    return (1 / length(v)) * v;
+}
 
-QPointF toQt(ScreenPoint point) { return {point.x, point.y}; }
+QPointF toQt(ScreenPoint point)
+{
+    return {point.x, point.y};
+}
 
 QPolygonF polygonOf(const std::vector<ScreenPoint>& points)
 {
@@ -123,8 +129,9 @@ void Renderer::prepareLight(QSize size)
     const Projection projection(size.width(), size.height());
     const double radius = projection.discRadius();
     const ScreenPoint centre = projection.centre();
-    lit_ = QRect(QPoint(static_cast<int>(std::floor(centre.x - radius)), static_cast<int>(std::floor(centre.y - radius))),
-                 QPoint(static_cast<int>(std::ceil(centre.x + radius)), static_cast<int>(std::ceil(centre.y + radius))))
+    lit_ = QRect(
+               QPoint(static_cast<int>(std::floor(centre.x - radius)), static_cast<int>(std::floor(centre.y - radius))),
+               QPoint(static_cast<int>(std::ceil(centre.x + radius)), static_cast<int>(std::ceil(centre.y + radius))))
                .intersected(QRect(QPoint(0, 0), size));
     const std::size_t count = static_cast<std::size_t>(lit_.width()) * lit_.height();
     light_.assign(count, 256);

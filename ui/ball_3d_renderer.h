@@ -29,7 +29,7 @@ private:
     void applyLight(QImage& image) const;
 
     QSize lightSize_;
-    QRect lit_; // the ball's bounding box, where the tables apply
+    QRect lit_;                        // the ball's bounding box, where the tables apply
     std::vector<std::uint16_t> light_; // 256 = as painted
     std::vector<std::uint8_t> shine_;
 };

@@ -16,7 +16,10 @@ namespace {
 
 constexpr int lastViewOffset = 8;
 
-int visibleColumnOf(int modelColumn, int viewOffset) { return (modelColumn + viewOffset) % columnCount; }
+int visibleColumnOf(int modelColumn, int viewOffset)
+{
+    return (modelColumn + viewOffset) % columnCount;
+}
 
 // Tells one playback from another, so that only steps of the same one are animated.
 std::uint64_t playbackKey(const PlaybackGuide& guide)
@@ -49,7 +52,8 @@ ball3d::Shown shownOf(const DialogState& state, const BallView& view, const Play
     // Before a flip the ball is held as the step before left it; the whole-ball turn to the
     // flip's view, as the step's words say it, comes with the flip.
     const GuideStep& step = guide.step(guide.currentStep());
-    shown.turnColumns = step.ballTurn.direction == ScreenDirection::right ? step.ballTurn.columns : -step.ballTurn.columns;
+    shown.turnColumns = step.ballTurn.direction == ScreenDirection::right ? step.ballTurn.columns
+                                                                          : -step.ballTurn.columns;
     shown.viewOffset = step.viewBefore;
     return shown;
 }

@@ -24,8 +24,14 @@ inline constexpr double grooveDegrees = 1.6;
 
 // The longitude of a model column's middle, and the turn of the ball that a view offset
 // stands for (degrees, growing to the right).
-constexpr double columnLongitude(int column) { return (column - 1.5) * columnDegrees; }
-constexpr double viewYaw(int viewOffset) { return viewOffset * columnDegrees; }
+constexpr double columnLongitude(int column)
+{
+    return (column - 1.5) * columnDegrees;
+}
+constexpr double viewYaw(int viewOffset)
+{
+    return viewOffset * columnDegrees;
+}
 
 // Where a tile's middle lies: halfway up its band by area.
 Vec3 tileCentre(int row, int column);

@@ -18,8 +18,14 @@ struct Vec3 {
     friend double length(Vec3 a) { return std::sqrt(dot(a, a)); }
 };
 
-constexpr double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-constexpr double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+constexpr double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+constexpr double degrees(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
 
 // The point of the unit sphere at a latitude (up positive) and longitude (to the right of
 // the person positive, 0 facing them), both in degrees.

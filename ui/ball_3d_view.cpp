@@ -22,8 +22,8 @@ Ball3dView::Ball3dView(QWidget* parent) : QWidget(parent)
     setMinimumSize(160, 160);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QCoreApplication::translate("Ball3dView", "Der Ball in 3-D"));
-    setToolTip(QCoreApplication::translate("Ball3dView",
-                                           "Ziehen dreht die Ansicht, Doppelklick oder Pos1 zurück nach vorn"));
+    setToolTip(
+        QCoreApplication::translate("Ball3dView", "Ziehen dreht die Ansicht, Doppelklick oder Pos1 zurück nach vorn"));
     clock_.start();
     ticker_.setInterval(frameMs);
     connect(&ticker_, &QTimer::timeout, this, [this] {
@@ -47,7 +47,10 @@ void Ball3dView::setAnimated(bool animated)
     update();
 }
 
-bool Ball3dView::animating() const { return player_.animating(nowMs()); }
+bool Ball3dView::animating() const
+{
+    return player_.animating(nowMs());
+}
 
 void Ball3dView::turnToFront()
 {
@@ -55,9 +58,15 @@ void Ball3dView::turnToFront()
     update();
 }
 
-ball3d::Scene Ball3dView::sceneNow() const { return player_.sceneAt(nowMs()); }
+ball3d::Scene Ball3dView::sceneNow() const
+{
+    return player_.sceneAt(nowMs());
+}
 
-ball3d::Projection Ball3dView::projection() const { return {static_cast<double>(width()), static_cast<double>(height())}; }
+ball3d::Projection Ball3dView::projection() const
+{
+    return {static_cast<double>(width()), static_cast<double>(height())};
+}
 
 void Ball3dView::startTicking()
 {

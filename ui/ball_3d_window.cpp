@@ -86,8 +86,8 @@ void Ball3dWindow::placeBeside(const QWidget& owner)
     const QScreen* screen = owner.screen();
     const QRect frame = owner.frameGeometry();
     const QSize margins = frameGeometry().size() - size();
-    const QRect place =
-        ::placeBeside(frame, frameGeometry().size(), screen ? screen->availableGeometry() : frame, leastSide);
+    const QRect place = ::placeBeside(frame, frameGeometry().size(), screen ? screen->availableGeometry() : frame,
+                                      leastSide);
     resize(place.size() - margins);
     move(place.topLeft());
 }

@@ -52,7 +52,7 @@ protected:
 private:
     bool onKey(const QKeyEvent& key);
 
-    Ball3dView* view_;           // children of this window
+    Ball3dView* view_; // children of this window
     QCheckBox* animationChoice_;
     KeyHandler keyHandler_;
 };

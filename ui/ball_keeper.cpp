@@ -19,11 +19,9 @@ const QString setAsideSuffix = QStringLiteral(".bad");
 
 } // namespace
 
-BallKeeper::BallKeeper() : BallKeeper(standardFolder())
-{ }
+BallKeeper::BallKeeper() : BallKeeper(standardFolder()) {}
 
-BallKeeper::BallKeeper(QString folder) : folder_(std::move(folder))
-{ }
+BallKeeper::BallKeeper(QString folder) : folder_(std::move(folder)) {}
 
 QString BallKeeper::standardFolder()
 {

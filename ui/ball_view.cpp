@@ -5,7 +5,10 @@
 #include "platform/flood_fill.h"
 #include "ui/picture_colors.h"
 
-BallView::BallView() { cells.fill(notEntered); }
+BallView::BallView()
+{
+    cells.fill(notEntered);
+}
 
 int BallView::modelColumn(int visibleColumn) const
 {

@@ -6,7 +6,8 @@
 QString elapsedText(std::chrono::milliseconds elapsed)
 {
     const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
-    const QString minutesSeconds = QStringLiteral("%1:%2").arg(seconds / 60 % 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const QString minutesSeconds =
+        QStringLiteral("%1:%2").arg(seconds / 60 % 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
     if (seconds < 3600)
         return minutesSeconds;
     return QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesSeconds.rightJustified(5, QLatin1Char('0')));

@@ -22,8 +22,8 @@ CellMap::CellMap(const QImage& picture)
             if (mark >= 0 || isBoundary(point.x(), point.y()))
                 continue;
             mark = static_cast<signed char>(cell);
-            pending.insert(pending.end(), {point + QPoint(1, 0), point - QPoint(1, 0), point + QPoint(0, 1),
-                                           point - QPoint(0, 1)});
+            pending.insert(pending.end(),
+                           {point + QPoint(1, 0), point - QPoint(1, 0), point + QPoint(0, 1), point - QPoint(0, 1)});
         }
     }
 }

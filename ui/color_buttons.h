@@ -7,4 +7,7 @@
 // The colour code each colour button writes; the buttons are not in the order of the codes.
 inline constexpr BallColor colorButtonCodes[] = {2, 1, 0, 3, 6, 7, 4, 5};
 
-constexpr BallColor colorOfButton(int id) { return colorButtonCodes[id - firstColorButtonId]; }
+constexpr BallColor colorOfButton(int id)
+{
+    return colorButtonCodes[id - firstColorButtonId];
+}

@@ -29,8 +29,7 @@ QString faultText(const ConfigReading& reading, const QString& text)
 {
     const QString position = QString::number(reading.position);
     switch (reading.fault) {
-    case ConfigFault::none:
-        break;
+    case ConfigFault::none: break;
     case ConfigFault::tooLong:
         return QCoreApplication::translate("ConfigurationClipboard",
                                            "Der Text in der Zwischenablage ist zu lang: mehr als %1 Zeichen.")
@@ -74,9 +73,13 @@ PastedConfiguration readPastedConfiguration(const QString& text)
     if (reading.ok())
         return {reading.cells, {}};
     const QString expected = QCoreApplication::translate(
-        "ConfigurationClipboard", "Erwartet werden 32 Farbcodes 0 bis 7, \"-\" für ein Feld ohne Farbe, "
-                                  "Reihe für Reihe von oben, jede von Spalte 1 bis 8; Leerzeichen, \"/\" und \",\" zählen nicht.");
+        "ConfigurationClipboard",
+        "Erwartet werden 32 Farbcodes 0 bis 7, \"-\" für ein Feld ohne Farbe, "
+        "Reihe für Reihe von oben, jede von Spalte 1 bis 8; Leerzeichen, \"/\" und \",\" zählen nicht.");
     return {std::nullopt, faultText(reading, plain) + QStringLiteral("\n\n") + expected};
 }
 
-QString copiedConfiguration(const BallCells& cells) { return QString::fromStdString(configurationText(cells)); }
+QString copiedConfiguration(const BallCells& cells)
+{
+    return QString::fromStdString(configurationText(cells));
+}

@@ -25,8 +25,9 @@ ControlName colorButtonName(BallColor code)
 ControlName stepBackName(bool playback)
 {
     if (playback)
-        return {QCoreApplication::translate("ControlName", "Zug zurück"),
-                QCoreApplication::translate("ControlName", "Einen Zug zurück (Pfeil links, Bild auf; Pos1: zum Anfang)")};
+        return {
+            QCoreApplication::translate("ControlName", "Zug zurück"),
+            QCoreApplication::translate("ControlName", "Einen Zug zurück (Pfeil links, Bild auf; Pos1: zum Anfang)")};
     return {QCoreApplication::translate("ControlName", "Vorige Zelle"),
             QCoreApplication::translate("ControlName", "Den Cursor auf die vorige Zelle setzen")};
 }
@@ -34,8 +35,9 @@ ControlName stepBackName(bool playback)
 ControlName stepForwardName(bool playback)
 {
     if (playback)
-        return {QCoreApplication::translate("ControlName", "Nächster Zug"),
-                QCoreApplication::translate("ControlName", "Einen Zug weiter (Pfeil rechts, Bild ab; Ende: zum Schluss)")};
+        return {
+            QCoreApplication::translate("ControlName", "Nächster Zug"),
+            QCoreApplication::translate("ControlName", "Einen Zug weiter (Pfeil rechts, Bild ab; Ende: zum Schluss)")};
     return {QCoreApplication::translate("ControlName", "Nächste Zelle"),
             QCoreApplication::translate("ControlName", "Den Cursor auf die nächste Zelle setzen")};
 }
@@ -59,12 +61,14 @@ ControlName fixedControlName(int id)
                 QCoreApplication::translate("ControlName", "Den Ball drehen: welche vier Spalten zu sehen sind")};
     case solveButtonId:
         return {QCoreApplication::translate("ControlName", "Lösung berechnen!"),
-                QCoreApplication::translate("ControlName", "Den Ball prüfen und eine Lösung suchen "
-                                                           "(Strg+Umschalt+Eingabe, Alt+L)")};
+                QCoreApplication::translate("ControlName",
+                                            "Den Ball prüfen und eine Lösung suchen "
+                                            "(Strg+Umschalt+Eingabe, Alt+L)")};
     case shortSolveButtonId:
         return {QCoreApplication::translate("ControlName", "Kurze Lösung"),
-                QCoreApplication::translate("ControlName", "Den Ball prüfen und in etwa einer Sekunde eine kurze "
-                                                           "Lösung suchen (Strg+Eingabe, Alt+K)")};
+                QCoreApplication::translate("ControlName",
+                                            "Den Ball prüfen und in etwa einer Sekunde eine kurze "
+                                            "Lösung suchen (Strg+Eingabe, Alt+K)")};
     case stopSearchButtonId:
         return {QCoreApplication::translate("ControlName", "Anhalten"),
                 QCoreApplication::translate("ControlName", "Die Suche anhalten und die beste Lösung bis jetzt zeigen")};
@@ -76,11 +80,12 @@ ControlName fixedControlName(int id)
                 QCoreApplication::translate("ControlName", "Einen Ball zum Ausprobieren eingeben")};
     case busyLabelId:
         return {{}, QCoreApplication::translate("ControlName", "Was gerade gesucht wird und wie lange schon")};
-    case stepLineId:
-        return {{}, QCoreApplication::translate("ControlName", "Der nächste Zug der Lösung")};
-    default:
-        return {};
+    case stepLineId: return {{}, QCoreApplication::translate("ControlName", "Der nächste Zug der Lösung")};
+    default: return {};
     }
 }
 
-QString pictureName() { return QCoreApplication::translate("ControlName", "Ball"); }
+QString pictureName()
+{
+    return QCoreApplication::translate("ControlName", "Ball");
+}

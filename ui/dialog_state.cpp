@@ -19,10 +19,22 @@ struct MoveArrows {
 // flips the double arrow in the middle.
 constexpr MoveArrows moveArrows[] = {
     {noFirstArrow, noSecondArrow},
-    {4, 5}, {7, 6}, {0, 1}, {3, 2}, // A_TLU, A_TLL, A_TRU, A_TRL
-    {8, noSecondArrow}, {8, noSecondArrow}, {8, noSecondArrow}, {8, noSecondArrow}, // A_TV0 to A_TV3
-    {4, noSecondArrow}, {5, noSecondArrow}, {6, noSecondArrow}, {7, noSecondArrow}, // A_TL0 to A_TL3
-    {0, noSecondArrow}, {1, noSecondArrow}, {2, noSecondArrow}, {3, noSecondArrow}, // A_TR0 to A_TR3
+    {4, 5},
+    {7, 6},
+    {0, 1},
+    {3, 2}, // A_TLU, A_TLL, A_TRU, A_TRL
+    {8, noSecondArrow},
+    {8, noSecondArrow},
+    {8, noSecondArrow},
+    {8, noSecondArrow}, // A_TV0 to A_TV3
+    {4, noSecondArrow},
+    {5, noSecondArrow},
+    {6, noSecondArrow},
+    {7, noSecondArrow}, // A_TL0 to A_TL3
+    {0, noSecondArrow},
+    {1, noSecondArrow},
+    {2, noSecondArrow},
+    {3, noSecondArrow}, // A_TR0 to A_TR3
 };
 
 MoveArrows arrowsOf(BallOp move)
@@ -48,6 +60,12 @@ void DialogState::paintPicture(QImage& picture, const BallView& view, BallOp nex
     paintFlipMark(painter, mark);
 }
 
-int DialogState::firstArrow(BallOp move) { return arrowsOf(move).first; }
+int DialogState::firstArrow(BallOp move)
+{
+    return arrowsOf(move).first;
+}
 
-int DialogState::secondArrow(BallOp move) { return arrowsOf(move).second; }
+int DialogState::secondArrow(BallOp move)
+{
+    return arrowsOf(move).second;
+}

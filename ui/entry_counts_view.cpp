@@ -52,7 +52,8 @@ void EntryCountsView::describe()
     if (!message_.isEmpty())
         lines << message_;
     for (BallColor color : colorButtonCodes) {
-        QString line = QCoreApplication::translate("EntryCountsView", "%1: %2 in den Polreihen, %3 in den Äquatorreihen")
+        QString line = QCoreApplication::translate("EntryCountsView",
+                                                   "%1: %2 in den Polreihen, %3 in den Äquatorreihen")
                            .arg(colorName(color))
                            .arg(counts_[color].polar)
                            .arg(counts_[color].equatorial);
@@ -64,7 +65,8 @@ void EntryCountsView::describe()
         lines << line;
     }
     lines << emptyText();
-    lines << QCoreApplication::translate("EntryCountsView", "Richtig sind je 2 in den Polreihen und 2 in den Äquatorreihen.");
+    lines << QCoreApplication::translate("EntryCountsView",
+                                         "Richtig sind je 2 in den Polreihen und 2 in den Äquatorreihen.");
     setToolTip(lines.join(QLatin1Char('\n')));
     setAccessibleDescription(toolTip());
     update();

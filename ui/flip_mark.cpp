@@ -33,8 +33,8 @@ void paintFlipMark(QPainter& painter, FlipMarkSides sides)
         int start;
     } arcs[] = {{sides.left, (180 - arcSpanDegrees / 2) * 16}, {sides.right, -(arcSpanDegrees / 2) * 16}};
     for (const auto& arc : arcs) {
-        painter.setPen(QPen(QColor::fromRgb(arc.marked ? markColor : boundaryBlack), markWidth, Qt::SolidLine,
-                            Qt::FlatCap));
+        painter.setPen(
+            QPen(QColor::fromRgb(arc.marked ? markColor : boundaryBlack), markWidth, Qt::SolidLine, Qt::FlatCap));
         painter.drawArc(markEllipse, arc.start, span);
     }
     painter.restore();

@@ -14,8 +14,11 @@ QString invalidBallDetails(const BallCells& cells)
     QStringList emptyCells;
     for (int row = 0; row < rowCount; ++row)
         for (int column = 0; column < columnCount; ++column)
-            if (const BallColor code = cells[static_cast<std::size_t>(cellIndex(row, column))]; code < 0 || code >= colorCount)
-                emptyCells << QCoreApplication::translate("InvalidBallDetails", "Reihe %1 Spalte %2").arg(row + 1).arg(column + 1);
+            if (const BallColor code = cells[static_cast<std::size_t>(cellIndex(row, column))];
+                code < 0 || code >= colorCount)
+                emptyCells << QCoreApplication::translate("InvalidBallDetails", "Reihe %1 Spalte %2")
+                                  .arg(row + 1)
+                                  .arg(column + 1);
     if (emptyCells.size() == cellCount)
         lines << QCoreApplication::translate("InvalidBallDetails", "Nicht eingegebene Felder: alle %1").arg(cellCount);
     else if (!emptyCells.isEmpty())
@@ -32,7 +35,7 @@ QString invalidBallDetails(const BallCells& cells)
                      .arg(counts[color].polar)
                      .arg(counts[color].equatorial);
     if (!wrong.empty())
-        lines << QCoreApplication::translate("InvalidBallDetails",
-                                             "Jede Farbe gehört zweimal in die Polreihen und zweimal in die Äquatorreihen.");
+        lines << QCoreApplication::translate(
+            "InvalidBallDetails", "Jede Farbe gehört zweimal in die Polreihen und zweimal in die Äquatorreihen.");
     return lines.join(QLatin1Char('\n'));
 }

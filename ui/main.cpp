@@ -5,4 +5,7 @@ namespace {
 SolverApp solverApp;
 }
 
-int main(int argc, char** argv) { return solverApp.run(argc, argv); }
+int main(int argc, char** argv)
+{
+    return solverApp.run(argc, argv);
+}

@@ -150,8 +150,8 @@ void MainDialog::onCommand(int id)
         return;
     // The question stays true: a ball kept in the file is there at the next start.
     const QString question = keeper.holdsBall()
-        ? QCoreApplication::translate("MainDialog",
-                                      "Der eingegebene Ball bleibt für den nächsten Start aufbewahrt. Globulon beenden?")
+        ? QCoreApplication::translate(
+            "MainDialog", "Der eingegebene Ball bleibt für den nächsten Start aufbewahrt. Globulon beenden?")
         : QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Globulon beenden?");
     if ((id == platform::IDOK || id == platform::IDCANCEL)
         && !mayLoseBall(QCoreApplication::translate("MainDialog", "Globulon beenden"), question))
@@ -243,7 +243,8 @@ void MainDialog::onPaint(QPainter& painter)
 {
     if (isMinimized()) {
         painter.fillRect(rect(), palette().color(QPalette::Window));
-        painter.drawPixmap((width() - iconSize + 1) / 2, (height() - iconSize + 1) / 2, icon.pixmap(iconSize, iconSize));
+        painter.drawPixmap((width() - iconSize + 1) / 2, (height() - iconSize + 1) / 2,
+                           icon.pixmap(iconSize, iconSize));
         return;
     }
     // The picture at the screen's density: twice the pixels on a screen that scales at all

@@ -9,9 +9,9 @@
 #include "ui/busy_text.h"
 #include "ui/cell_map.h"
 #include "ui/dialog_state.h"
-#include "ui/entry_counts_view.h"
 #include "ui/entry/ball_entry.h"
 #include "ui/entry/entry_history.h"
+#include "ui/entry_counts_view.h"
 #include "ui/search_jobs.h"
 #include "ui/search_runner.h"
 

@@ -37,7 +37,10 @@ void MainDialog::onPasteConfiguration()
     changeEntry(changed);
 }
 
-void MainDialog::onCopyConfiguration() { QGuiApplication::clipboard()->setText(copiedConfiguration(enteredCells())); }
+void MainDialog::onCopyConfiguration()
+{
+    QGuiApplication::clipboard()->setText(copiedConfiguration(enteredCells()));
+}
 
 void MainDialog::onCopySolution()
 {

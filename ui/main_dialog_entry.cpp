@@ -20,9 +20,9 @@ constexpr int lastViewOffset = BallEntry::lastView;
 
 // The input controls that the solve command locks, in the order they are switched.
 constexpr int lockedGroup[] = {
-    stepBackButtonId, stepForwardButtonId, solveButtonId, shortSolveButtonId, quitButtonId, viewSliderId,
-    redButtonId, orangeButtonId, yellowButtonId, purpleButtonId,
-    lightGreenButtonId, darkGreenButtonId, lightBlueButtonId, darkBlueButtonId,
+    stepBackButtonId,   stepForwardButtonId, solveButtonId,     shortSolveButtonId, quitButtonId,
+    viewSliderId,       redButtonId,         orangeButtonId,    yellowButtonId,     purpleButtonId,
+    lightGreenButtonId, darkGreenButtonId,   lightBlueButtonId, darkBlueButtonId,
 };
 
 } // namespace
@@ -80,7 +80,10 @@ void MainDialog::changeEntry(const BallEntry& changed)
     showEntry();
 }
 
-bool MainDialog::canChangeBall() const { return mode == DialogMode::playback || canEnterCells(); }
+bool MainDialog::canChangeBall() const
+{
+    return mode == DialogMode::playback || canEnterCells();
+}
 
 void MainDialog::onUndo()
 {
@@ -137,8 +140,9 @@ QString MainDialog::noticeLine() const
     if (!notice.isEmpty())
         return notice;
     if (mode == DialogMode::entry && entry.isEmpty())
-        return QCoreApplication::translate("MainDialog", "Oben links beginnen: Taste 0 bis 7 oder ein Klick auf "
-                                                         "eine Farbe. Hilfe: F1");
+        return QCoreApplication::translate("MainDialog",
+                                           "Oben links beginnen: Taste 0 bis 7 oder ein Klick auf "
+                                           "eine Farbe. Hilfe: F1");
     return {};
 }
 
@@ -163,8 +167,8 @@ void MainDialog::restoreKeptBall()
     history.record(KeptBall{}, kept);
     showKept(kept);
     notice = kept.solution
-                 ? QCoreApplication::translate("MainDialog", "Ball und Lösung vom letzten Mal. Reset leert den Ball.")
-                 : QCoreApplication::translate("MainDialog", "Der Ball vom letzten Mal. Strg+Z leert ihn.");
+        ? QCoreApplication::translate("MainDialog", "Ball und Lösung vom letzten Mal. Reset leert den Ball.")
+        : QCoreApplication::translate("MainDialog", "Der Ball vom letzten Mal. Strg+Z leert ihn.");
     // A folder that takes no more changes is said too: once, and only now.
     if (!start.notice.isEmpty())
         notice += QLatin1Char('\n') + start.notice;
@@ -271,7 +275,10 @@ void MainDialog::startEntry(const BallEntry& next)
     showEntry();
 }
 
-bool MainDialog::canEnterCells() const { return mode == DialogMode::entry && item(redButtonId)->isEnabled(); }
+bool MainDialog::canEnterCells() const
+{
+    return mode == DialogMode::entry && item(redButtonId)->isEnabled();
+}
 
 void MainDialog::onTestBall()
 {

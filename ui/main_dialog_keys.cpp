@@ -72,7 +72,8 @@ bool MainDialog::onKey(const QKeyEvent& key)
         return true;
     }
     // Ctrl+Y beside Ctrl+Shift+Z: both are usual for redo.
-    if (key.matches(QKeySequence::Redo) || (key.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+    if (key.matches(QKeySequence::Redo)
+        || (key.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
         || (key.key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
         onRedo();
         return true;

@@ -35,8 +35,8 @@ bool MainDialog::enteredBallIsValid()
         return true;
     platform::MessageBoxRequest request;
     request.owner = this;
-    request.text = QCoreApplication::translate("MainDialog",
-                                               "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!");
+    request.text = QCoreApplication::translate(
+        "MainDialog", "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!");
     request.caption = QCoreApplication::translate("MainDialog", "Nicht möglich");
     request.icon = platform::MessageIcon::warning;
     request.details = invalidBallDetails(entry.cells());
@@ -100,8 +100,9 @@ void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job j
             showItem(stopSearchButtonId, false);
             if (outcome.failed)
                 platform::messageBox(this,
-                                     QCoreApplication::translate("MainDialog", "Die kurze Suche konnte nicht laufen: "
-                                                                               "zu wenig Speicher."),
+                                     QCoreApplication::translate("MainDialog",
+                                                                 "Die kurze Suche konnte nicht laufen: "
+                                                                 "zu wenig Speicher."),
                                      QCoreApplication::translate("MainDialog", "Nicht möglich"),
                                      platform::MessageIcon::warning);
             lockControls(false);
@@ -142,9 +143,9 @@ void MainDialog::finishSearch(SolutionPlayback result)
     showItem(stopSearchButtonId, false);
     if (result.fatalStop != FatalStop::none) {
         std::cerr << fatalStopMessage(result.fatalStop) << std::endl;
-        platform::messageBox(this, QCoreApplication::translate(fatalStopTextContext, fatalStopMessage(result.fatalStop)),
-                             QCoreApplication::translate("MainDialog", "Suche abgebrochen"),
-                             platform::MessageIcon::warning);
+        platform::messageBox(
+            this, QCoreApplication::translate(fatalStopTextContext, fatalStopMessage(result.fatalStop)),
+            QCoreApplication::translate("MainDialog", "Suche abgebrochen"), platform::MessageIcon::warning);
         endDialog(searchGaveUp);
         return;
     }
@@ -208,7 +209,7 @@ void MainDialog::showStepLine()
     const QRect room = line->contentsRect();
     while (font.pointSizeF() > smallestLabelPoints
            && QFontMetrics(font).boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height()
-                  > room.height())
+               > room.height())
         font.setPointSizeF(font.pointSizeF() - 0.25);
     line->setFont(font);
     line->setText(text);

@@ -26,7 +26,10 @@ constexpr int listWidth = 150;
 
 // The list as read from the start of the playback, the view turned by nobody: the same
 // lines as the command-line solver writes for the same ball and starting view.
-PlaybackGuide fromTheStart(const PlaybackGuide& guide) { return PlaybackGuide(guide.playback(), guide.startView()); }
+PlaybackGuide fromTheStart(const PlaybackGuide& guide)
+{
+    return PlaybackGuide(guide.playback(), guide.startView());
+}
 
 } // namespace
 
@@ -72,9 +75,9 @@ void MainDialog::onPrintSteps()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!paintStepSheet(printer, fromTheStart(guide)))
-        platform::messageBox(this, QCoreApplication::translate("MainDialog", "Das Schrittblatt konnte nicht gedruckt werden."),
-                             QCoreApplication::translate("MainDialog", "Schrittblatt drucken"),
-                             platform::MessageIcon::warning);
+        platform::messageBox(
+            this, QCoreApplication::translate("MainDialog", "Das Schrittblatt konnte nicht gedruckt werden."),
+            QCoreApplication::translate("MainDialog", "Schrittblatt drucken"), platform::MessageIcon::warning);
 }
 
 void MainDialog::onSaveStepsPdf()

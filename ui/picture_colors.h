@@ -17,6 +17,5 @@ inline constexpr int cursorRadius = 10;
 
 constexpr QRgb toQRgb(Rgb color)
 {
-    return (static_cast<QRgb>(color.red) << 16) | (static_cast<QRgb>(color.green) << 8)
-           | static_cast<QRgb>(color.blue);
+    return (static_cast<QRgb>(color.red) << 16) | (static_cast<QRgb>(color.green) << 8) | static_cast<QRgb>(color.blue);
 }

@@ -15,8 +15,7 @@
 // Destroying the runner asks a running search to stop and waits for it; a result that
 // arrives after that is dropped. The receiver must outlive the runner (own it as a
 // member). The job must not throw: it turns its own failures into its result.
-template <typename Result>
-class SearchRunner {
+template <typename Result> class SearchRunner {
 public:
     using Job = std::function<Result(std::stop_token)>;
     using Done = std::function<void(Result)>;
@@ -41,16 +40,19 @@ public:
             thread_.join(); // the last search has delivered already; its thread is ending
         running_ = true;
         std::weak_ptr<SearchRunner*> alive = self_;
-        thread_ = std::jthread([receiver = receiver_, alive, job = std::move(job),
-                                done = std::move(done)](std::stop_token token) {
-            auto result = std::make_shared<Result>(job(token));
-            QMetaObject::invokeMethod(receiver, [alive, done, result] {
-                if (const auto runner = alive.lock()) {
-                    (*runner)->running_ = false;
-                    done(std::move(*result));
-                }
-            }, Qt::QueuedConnection);
-        });
+        thread_ = std::jthread(
+            [receiver = receiver_, alive, job = std::move(job), done = std::move(done)](std::stop_token token) {
+                auto result = std::make_shared<Result>(job(token));
+                QMetaObject::invokeMethod(
+                    receiver,
+                    [alive, done, result] {
+                        if (const auto runner = alive.lock()) {
+                            (*runner)->running_ = false;
+                            done(std::move(*result));
+                        }
+                    },
+                    Qt::QueuedConnection);
+            });
         return true;
     }
 

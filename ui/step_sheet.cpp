@@ -71,8 +71,8 @@ public:
             }
             for (int column = 0; column < columnsPerPage && i + column < count; ++column) {
                 const double x = column * (cellWidth + gap);
-                placed.push_back({page, QRectF(x, y, cellWidth, wordsHeight),
-                                  QRectF(x, y + wordsHeight, cellWidth, pictureHeight)});
+                placed.push_back(
+                    {page, QRectF(x, y, cellWidth, wordsHeight), QRectF(x, y + wordsHeight, cellWidth, pictureHeight)});
             }
             y += cellHeight;
         }
@@ -91,7 +91,10 @@ public:
     double footer;
 };
 
-int normalView(int view) { return ((view % columnCount) + columnCount) % columnCount; }
+int normalView(int view)
+{
+    return ((view % columnCount) + columnCount) % columnCount;
+}
 
 } // namespace
 
@@ -148,13 +151,14 @@ bool paintStepSheet(QPagedPaintDevice& device, const PlaybackGuide& guide)
     }
     // Beside them, how to read the sheet.
     const double legendX = 2 * (layout.cellWidth + layout.gap);
-    painter.drawText(QRectF(legendX, y, layout.cellWidth, layout.wordsHeight + layout.pictureHeight),
-                     Qt::TextWordWrap | Qt::AlignBottom,
-                     QCoreApplication::translate("StepSheet",
-                                                 "Jeder Schritt zeigt den Ball vor seinem Zug. Die roten Pfeile zeigen, "
-                                                 "wohin die Felder ihrer Reihen wandern; der rote Bogen steht neben "
-                                                 "der Hälfte, die umgedreht wird. Vor einem Umdrehen sagt der Schritt, "
-                                                 "ob und wie weit der ganze Ball zu drehen ist."));
+    painter.drawText(
+        QRectF(legendX, y, layout.cellWidth, layout.wordsHeight + layout.pictureHeight),
+        Qt::TextWordWrap | Qt::AlignBottom,
+        QCoreApplication::translate("StepSheet",
+                                    "Jeder Schritt zeigt den Ball vor seinem Zug. Die roten Pfeile zeigen, "
+                                    "wohin die Felder ihrer Reihen wandern; der rote Bogen steht neben "
+                                    "der Hälfte, die umgedreht wird. Vor einem Umdrehen sagt der Schritt, "
+                                    "ob und wie weit der ganze Ball zu drehen ist."));
     const double top = y + layout.wordsHeight + layout.pictureHeight + 2 * layout.gap;
 
     // Every step with the picture of the position before it, then the solved ball.
@@ -165,8 +169,8 @@ bool paintStepSheet(QPagedPaintDevice& device, const PlaybackGuide& guide)
         entries.push_back({stepListEntry(step), playbackPicture(states[step.index].cells, step.view, step.move)});
         lastView = step.view;
     }
-    entries.push_back({QCoreApplication::translate("StepLine", "Gelöst!"),
-                       playbackPicture(states.back().cells, lastView, A_NUL)});
+    entries.push_back(
+        {QCoreApplication::translate("StepLine", "Gelöst!"), playbackPicture(states.back().cells, lastView, A_NUL)});
 
     const std::vector<Placed> placed = layout.place(static_cast<int>(entries.size()), top);
     const int pages = placed.back().page + 1;

@@ -5,10 +5,10 @@
 #include "model/ball_state.h"
 #include "model/configuration_text.h"
 #include "model/notation.h"
-#include "shortsolver/short_solver.h"
 #include "platform/dialog_units.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
+#include "shortsolver/short_solver.h"
 #include "solve/solve_configuration.h"
 #include "ui/ball_view.h"
 #include "ui/color_buttons.h"
@@ -156,7 +156,8 @@ public:
     Window(const QProcessEnvironment& environment, const QString& title, int scale = 1)
         : environment_(environment), title_(title), scale_(scale)
     {
-        const Result found = run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, environment_);
+        const Result found = run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"},
+                                 environment_);
         id_ = QString::fromLatin1(found.out.trimmed().split('\n').value(0));
     }
 
@@ -167,16 +168,23 @@ public:
     {
         QStringList arguments;
         for (const QPoint& point : points)
-            arguments << "mousemove" << "--window" << id_ << QString::number(point.x() * scale_)
-                      << QString::number(point.y() * scale_)
-                      << "click" << "1" << "sleep" << "0.01";
+            arguments << "mousemove"
+                      << "--window" << id_ << QString::number(point.x() * scale_) << QString::number(point.y() * scale_)
+                      << "click"
+                      << "1"
+                      << "sleep"
+                      << "0.01";
         return run("xdotool", arguments, environment_).exitCode == 0;
     }
 
     bool rightClick(QPoint point)
     {
-        return run("xdotool", {"mousemove", "--window", id_, QString::number(point.x() * scale_),
-                               QString::number(point.y() * scale_), "click", "3"}, environment_).exitCode == 0;
+        return run("xdotool",
+                   {"mousemove", "--window", id_, QString::number(point.x() * scale_),
+                    QString::number(point.y() * scale_), "click", "3"},
+                   environment_)
+                   .exitCode
+            == 0;
     }
 
     // Keys to the focused window, which may be a popup of this one.
@@ -205,7 +213,8 @@ public:
         QElapsedTimer waiting;
         waiting.start();
         while (waiting.elapsed() < waitMs) {
-            const Result found = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}, environment_);
+            const Result found = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)},
+                                     environment_);
             for (const QByteArray& id : found.out.trimmed().split('\n'))
                 if (!id.isEmpty() && QString::fromLatin1(id) != id_)
                     return true;
@@ -269,7 +278,8 @@ std::string mismatch(const QImage& shot, const Expected& expected)
             const QRgb seen = pictureAt(shot, BallView::cellSeeds[row * visibleColumnCount + column]);
             if (seen != want)
                 return "cell " + std::to_string(row) + "," + std::to_string(column) + ": "
-                       + QString::number(seen, 16).toStdString() + " instead of " + QString::number(want, 16).toStdString();
+                    + QString::number(seen, 16).toStdString() + " instead of "
+                    + QString::number(want, 16).toStdString();
         }
     const int first = DialogState::firstArrow(expected.nextMove);
     const int second = DialogState::secondArrow(expected.nextMove);
@@ -382,7 +392,8 @@ TEST_P(WindowEndToEndAtScale, EnterSolveStepThroughResetAndQuit)
         if (offset == 4 && scale == 1)
             saveShot(shot, "entry.png");
         ASSERT_TRUE(window.click({clicks.back()}));
-        ASSERT_EQ(waitFor(window, {entered, offset == 4 ? 0 : 4, QPoint(0, 0)}), "") << "the view turns after view " << offset;
+        ASSERT_EQ(waitFor(window, {entered, offset == 4 ? 0 : 4, QPoint(0, 0)}), "")
+            << "the view turns after view " << offset;
     }
     const QRect slider = rectOf(viewSliderId);
     const QPoint leftEnd(slider.left() + 6, slider.center().y());
@@ -630,9 +641,10 @@ TEST_F(StartedWindow, PasteThenSolve)
     }
 
     {
-        ClipboardText good(screen.environment(), QString("%1/%2/%3/%4")
-                                                     .arg(QString(scrambled).mid(0, 8), QString(scrambled).mid(8, 8),
-                                                          QString(scrambled).mid(16, 8), QString(scrambled).mid(24, 8)));
+        ClipboardText good(screen.environment(),
+                           QString("%1/%2/%3/%4")
+                               .arg(QString(scrambled).mid(0, 8), QString(scrambled).mid(8, 8),
+                                    QString(scrambled).mid(16, 8), QString(scrambled).mid(24, 8)));
         ASSERT_TRUE(good.ready());
         ASSERT_TRUE(window.key("ctrl+v"));
         ASSERT_EQ(waitFor(window, {cells, 4, QPoint(0, 0)}), "") << "after the paste";
@@ -684,8 +696,9 @@ void StartedWindow::shortSolutionWithClicksLost()
         ball[i] = thoroughlyScrambled[i] - '0';
     {
         const QString text(thoroughlyScrambled);
-        ClipboardText good(screen.environment(),
-                           QString("%1/%2/%3/%4").arg(text.mid(0, 8), text.mid(8, 8), text.mid(16, 8), text.mid(24, 8)));
+        ClipboardText good(
+            screen.environment(),
+            QString("%1/%2/%3/%4").arg(text.mid(0, 8), text.mid(8, 8), text.mid(16, 8), text.mid(24, 8)));
         ASSERT_TRUE(good.ready());
         ASSERT_TRUE(window.key("ctrl+v"));
         ASSERT_EQ(waitFor(window, {ball, 4, QPoint(0, 0)}), "") << "after the paste";
@@ -808,9 +821,10 @@ TEST_F(StartedWindow, Ball3dViewStepsThroughASolutionAndLeavesTheWindowAsItWas)
 {
     Window& window = *started;
     {
-        ClipboardText good(screen.environment(), QString("%1/%2/%3/%4")
-                                                     .arg(QString(scrambled).mid(0, 8), QString(scrambled).mid(8, 8),
-                                                          QString(scrambled).mid(16, 8), QString(scrambled).mid(24, 8)));
+        ClipboardText good(screen.environment(),
+                           QString("%1/%2/%3/%4")
+                               .arg(QString(scrambled).mid(0, 8), QString(scrambled).mid(8, 8),
+                                    QString(scrambled).mid(16, 8), QString(scrambled).mid(24, 8)));
         ASSERT_TRUE(good.ready());
         ASSERT_TRUE(window.key("ctrl+v"));
         ASSERT_EQ(waitFor(window, {cells, 4, QPoint(0, 0)}), "") << "after the paste";
@@ -885,7 +899,9 @@ TEST_F(StartedWindow, EscapeOnAnEmptyBallEndsAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WindowEndToEndAtScale, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& scale) { return scale.param == 1 ? "Plain" : "Double"; });
+                         [](const ::testing::TestParamInfo<int>& scale) {
+                             return scale.param == 1 ? "Plain" : "Double";
+                         });
 
 // An English-speaking user gets the English window: its about box is "About Globulon".
 TEST(WindowEndToEnd, EnglishLocaleGivesTheEnglishWindow)

@@ -70,8 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expected.faultAt != 0) {
         require(consumed == expected.faultAt);
         if (expected.faultAt <= maxConfigInput)
-            require(result.error.find("an Stelle " + std::to_string(expected.faultAt) + " ")
-                    != std::string::npos);
+            require(result.error.find("an Stelle " + std::to_string(expected.faultAt) + " ") != std::string::npos);
     } else {
         require(consumed == text.size());
     }

@@ -28,6 +28,6 @@ QString appIconSvg()
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\" "
                           "viewBox=\"0 0 128 128\">\n"
-                          "  <title>Globulon</title>\n") +
-           puzzleBallSvg(iconBall(128)) + QStringLiteral("</svg>\n");
+                          "  <title>Globulon</title>\n")
+        + puzzleBallSvg(iconBall(128)) + QStringLiteral("</svg>\n");
 }

@@ -22,10 +22,8 @@ enum class Kind { Field, Cell, Arrow };
 class Quarter {
 public:
     explicit Quarter(int pixelScale)
-        : scale(pixelScale)
-        , width(pictureWidth * pixelScale / 2)
-        , height(pictureHeight * pixelScale / 2)
-        , kinds(static_cast<std::size_t>(width * height), Kind::Field)
+        : scale(pixelScale), width(pictureWidth * pixelScale / 2), height(pictureHeight * pixelScale / 2),
+          kinds(static_cast<std::size_t>(width * height), Kind::Field)
     {
     }
 
@@ -130,10 +128,10 @@ Quarter drawQuarter(int scale)
 // bottom and right, each ring a shade deeper towards the inside.
 void drawFrame(QImage& image, int scale)
 {
-    static constexpr std::array<QRgb, 5> light = {
-        qRgb(232, 238, 245), qRgb(214, 223, 233), qRgb(198, 209, 222), qRgb(184, 197, 212), qRgb(170, 185, 202)};
-    static constexpr std::array<QRgb, 5> dark = {
-        qRgb(84, 98, 118), qRgb(102, 117, 137), qRgb(120, 135, 155), qRgb(138, 152, 171), qRgb(154, 168, 186)};
+    static constexpr std::array<QRgb, 5> light = {qRgb(232, 238, 245), qRgb(214, 223, 233), qRgb(198, 209, 222),
+                                                  qRgb(184, 197, 212), qRgb(170, 185, 202)};
+    static constexpr std::array<QRgb, 5> dark = {qRgb(84, 98, 118), qRgb(102, 117, 137), qRgb(120, 135, 155),
+                                                 qRgb(138, 152, 171), qRgb(154, 168, 186)};
     const int lastX = image.width() - 1;
     const int lastY = image.height() - 1;
     for (int y = 0; y < image.height(); ++y)

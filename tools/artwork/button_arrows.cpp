@@ -15,8 +15,9 @@ QImage drawButtonArrow(bool pointsRight, int scale)
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const double inside
-                = coverage(x, y, [&](Point p) { return insidePolygon(arrow, {p.x / scale, p.y / scale}); });
+            const double inside = coverage(x, y, [&](Point p) {
+                return insidePolygon(arrow, {p.x / scale, p.y / scale});
+            });
             image.setPixel(pointsRight ? width - 1 - x : x, y, mixColours(ground, ink, inside));
         }
     return image;

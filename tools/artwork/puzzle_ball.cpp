@@ -50,8 +50,7 @@ const Vec lightDirection = normalised({-0.55, 0.65, 0.75});
 // A point on the unit sphere by latitude and longitude, as seen on the screen.
 Vec viewOf(double latitude, double longitude, double tilt)
 {
-    const Vec p{std::cos(latitude) * std::sin(longitude), std::sin(latitude),
-                std::cos(latitude) * std::cos(longitude)};
+    const Vec p{std::cos(latitude) * std::sin(longitude), std::sin(latitude), std::cos(latitude) * std::cos(longitude)};
     return {p.x, p.y * std::cos(tilt) - p.z * std::sin(tilt), p.y * std::sin(tilt) + p.z * std::cos(tilt)};
 }
 
@@ -177,13 +176,15 @@ QString puzzleBallSvg(const PuzzleBallView& view)
                           "    </radialGradient>\n"
                           "  </defs>\n")
                .arg(cx, cy, r);
-    svg += QStringLiteral("  <g clip-path=\"url(#ball)\" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\">\n")
+    svg += QStringLiteral(
+               "  <g clip-path=\"url(#ball)\" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\">\n")
                .arg(QColor(lineColour).name())
                .arg(view.lineWidth, 0, 'f', 2);
     for (const Cell& cell : cells)
         svg += QStringLiteral("    <polygon fill=\"%1\" points=\"%2\"/>\n").arg(QColor(cell.colour).name(), cell.path);
     svg += QStringLiteral("  </g>\n");
-    svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"url(#shade)\" stroke=\"%4\" stroke-width=\"%5\"/>\n")
+    svg += QStringLiteral(
+               "  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"url(#shade)\" stroke=\"%4\" stroke-width=\"%5\"/>\n")
                .arg(cx, cy, r, QColor(lineColour).name())
                .arg(view.lineWidth, 0, 'f', 2);
     return svg;

@@ -41,12 +41,9 @@ Polygon arrowPolygon(Point tail, Point tip, double shaftHalf, double headHalf, d
 {
     const Frame f = frameOf(tail, tip);
     return {
-        offset(tail, f, 0, shaftHalf),
-        offset(tip, f, -headLength, shaftHalf),
-        offset(tip, f, -headLength, headHalf),
-        tip,
-        offset(tip, f, -headLength, -headHalf),
-        offset(tip, f, -headLength, -shaftHalf),
+        offset(tail, f, 0, shaftHalf),          offset(tip, f, -headLength, shaftHalf),
+        offset(tip, f, -headLength, headHalf),  tip,
+        offset(tip, f, -headLength, -headHalf), offset(tip, f, -headLength, -shaftHalf),
         offset(tail, f, 0, -shaftHalf),
     };
 }

@@ -24,8 +24,7 @@ Polygon doubleArrowPolygon(Point from, Point to, double shaftHalf, double headHa
 
 // Share of the pixel (x, y) that lies inside a shape, from 4 x 4 samples: our own
 // antialiasing for the pictures that need no exact edges.
-template <typename Inside>
-double coverage(int x, int y, Inside inside)
+template <typename Inside> double coverage(int x, int y, Inside inside)
 {
     int hits = 0;
     for (int sy = 0; sy < 4; ++sy)

@@ -6,9 +6,15 @@ namespace {
 constexpr int lastRow = 3;
 constexpr int lastColumn = 3;
 
-bool atFirstCell(const EntryPlace& place) { return place.row == 0 && place.column == 0; }
+bool atFirstCell(const EntryPlace& place)
+{
+    return place.row == 0 && place.column == 0;
+}
 
-bool atLastCell(const EntryPlace& place) { return place.row == lastRow && place.column == lastColumn; }
+bool atLastCell(const EntryPlace& place)
+{
+    return place.row == lastRow && place.column == lastColumn;
+}
 
 } // namespace
 

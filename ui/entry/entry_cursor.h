@@ -22,6 +22,9 @@ enum class EntryMove {
 
 // The view that shows the four columns the given one hides: a half turn of the ball,
 // within the slider's range 0 to 8.
-constexpr int otherHalf(int viewOffset) { return viewOffset >= 4 ? viewOffset - 4 : viewOffset + 4; }
+constexpr int otherHalf(int viewOffset)
+{
+    return viewOffset >= 4 ? viewOffset - 4 : viewOffset + 4;
+}
 
 EntryPlace movedCursor(EntryPlace place, EntryMove move);

@@ -38,8 +38,9 @@ QString ballTurnWords(const WholeBallTurn& turn)
     if (turn.columns == 1)
         return left ? QCoreApplication::translate("StepWords", "Ball um 1 Spalte nach links drehen, dann ")
                     : QCoreApplication::translate("StepWords", "Ball um 1 Spalte nach rechts drehen, dann ");
-    const QString pattern = left ? QCoreApplication::translate("StepWords", "Ball um %1 Spalten nach links drehen, dann ")
-                                 : QCoreApplication::translate("StepWords", "Ball um %1 Spalten nach rechts drehen, dann ");
+    const QString pattern = left
+        ? QCoreApplication::translate("StepWords", "Ball um %1 Spalten nach links drehen, dann ")
+        : QCoreApplication::translate("StepWords", "Ball um %1 Spalten nach rechts drehen, dann ");
     return pattern.arg(turn.columns);
 }
 
@@ -62,8 +63,10 @@ QString stepLineText(const PlaybackGuide& guide)
 {
     if (guide.atEnd())
         return QCoreApplication::translate("StepLine", "Gelöst!");
-    return QCoreApplication::translate("StepLine", "Zug %1 von %2: ").arg(guide.currentStep() + 1).arg(guide.stepCount())
-           + stepWords(guide.step(guide.currentStep()));
+    return QCoreApplication::translate("StepLine", "Zug %1 von %2: ")
+               .arg(guide.currentStep() + 1)
+               .arg(guide.stepCount())
+        + stepWords(guide.step(guide.currentStep()));
 }
 
 QString proofLineText(bool proven, int lowerBound)
