@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shortsolver/proof_search.h"
 
+#include "shortsolver/answer_check.h"
 #include "shortsolver/tidy_moves.h"
 
 #include <algorithm>
@@ -13,15 +14,6 @@ namespace {
 
 constexpr std::uint64_t checkInterval = 1024;
 constexpr std::size_t noItem = std::numeric_limits<std::size_t>::max();
-
-bool replaysToSolved(const BallCells& cells, const std::vector<BallOp>& moves)
-{
-    BallState ball;
-    ball.cells = cells;
-    for (BallOp op : moves)
-        ball.performOp(op);
-    return ball.accepted && ball.quality() == 168;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "shortsolver/short_search.h"
 
 #include "model/notation.h"
+#include "shortsolver/answer_check.h"
 #include "shortsolver/pair_matching_table.h"
 #include "shortsolver/pairing_table.h"
 #include "shortsolver/proof_search.h"
@@ -32,15 +33,6 @@ constexpr double largestImproveShare = 0.25;
 // pairings are both near: (polar + equatorial + guideSlack) / 2 is a guess of the moves
 // left that may overshoot, and it makes the bounds of those searches.
 constexpr int guideSlack = 3;
-
-bool replaysToSolved(const BallCells& cells, const std::vector<BallOp>& moves)
-{
-    BallState ball;
-    ball.cells = cells;
-    for (BallOp op : moves)
-        ball.performOp(op);
-    return ball.accepted && ball.quality() == 168;
-}
 
 } // namespace
 

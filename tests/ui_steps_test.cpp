@@ -298,17 +298,22 @@ TEST(CopyStepsTest, EqualsTheCommandLineSteps)
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), solved.out);
 }
 
+// The sheets' fixture: a solution of 44 moves, long enough for several pages.
+PlaybackGuide sheetGuide()
+{
+    return PlaybackGuide(playbackOfSolution(cellsOf("72301076711067350453224665434125"),
+                                            "A_TL2.A_TV1.A_TL0.A_TV3.A_TL1.A_TLU.A_TV1.A_TLL.A_TV2.A_TL3."
+                                            "A_TLL.A_TLL.A_TV0.A_TV1.A_TL2.A_TV3.A_TV0.A_TLL.A_TV0.A_TV3."
+                                            "A_TL3.A_TV0.A_TR3.A_TV3.A_TL1.A_TL3.A_TV3.A_TL0.A_TV1.A_TLU."
+                                            "A_TV2.A_TLU.A_TV0.A_TV2.A_TV1.A_TV3.A_TLU.A_TV0.A_TV3.A_TLL."
+                                            "A_TV1.A_TLU.A_TV3.A_TLL."),
+                         initialViewOffset);
+}
+
 // The PDF of a fixture solution: its pages, every step's words in order, a page with ink.
 TEST(StepSheetTest, PdfHoldsEveryStepInOrder)
 {
-    const BallCells ball = cellsOf("72301076711067350453224665434125"); // 44 moves
-    const PlaybackGuide guide(playbackOfSolution(ball,
-                                                 "A_TL2.A_TV1.A_TL0.A_TV3.A_TL1.A_TLU.A_TV1.A_TLL.A_TV2.A_TL3."
-                                                 "A_TLL.A_TLL.A_TV0.A_TV1.A_TL2.A_TV3.A_TV0.A_TLL.A_TV0.A_TV3."
-                                                 "A_TL3.A_TV0.A_TR3.A_TV3.A_TL1.A_TL3.A_TV3.A_TL0.A_TV1.A_TLU."
-                                                 "A_TV2.A_TLU.A_TV0.A_TV2.A_TV1.A_TV3.A_TLU.A_TV0.A_TV3.A_TLL."
-                                                 "A_TV1.A_TLU.A_TV3.A_TLL."),
-                              initialViewOffset);
+    const PlaybackGuide guide = sheetGuide();
     ASSERT_EQ(guide.stepCount(), 44);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
@@ -356,14 +361,7 @@ TEST(StepSheetTest, PdfHoldsEveryStepInOrder)
 // On Letter paper, wider and shorter, the sheet keeps every step and counts its pages.
 TEST(StepSheetTest, LetterPaper)
 {
-    const BallCells ball = cellsOf("72301076711067350453224665434125");
-    const PlaybackGuide guide(playbackOfSolution(ball,
-                                                 "A_TL2.A_TV1.A_TL0.A_TV3.A_TL1.A_TLU.A_TV1.A_TLL.A_TV2.A_TL3."
-                                                 "A_TLL.A_TLL.A_TV0.A_TV1.A_TL2.A_TV3.A_TV0.A_TLL.A_TV0.A_TV3."
-                                                 "A_TL3.A_TV0.A_TR3.A_TV3.A_TL1.A_TL3.A_TV3.A_TL0.A_TV1.A_TLU."
-                                                 "A_TV2.A_TLU.A_TV0.A_TV2.A_TV1.A_TV3.A_TLU.A_TV0.A_TV3.A_TLL."
-                                                 "A_TV1.A_TLU.A_TV3.A_TLL."),
-                              initialViewOffset);
+    const PlaybackGuide guide = sheetGuide();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("letter.pdf"));
     ASSERT_TRUE(writeStepSheetPdf(pdf, guide, QPageSize::Letter));
