@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/solver_app.h"
-
-namespace {
-SolverApp solverApp;
-}
+#include "platform/display.h"
+#include "translations/user_language.h"
+#include "ui/main_dialog.h"
 
 int main(int argc, char** argv)
 {
-    return solverApp.run(argc, argv);
+    const std::unique_ptr<QApplication> application = platform::openDisplay(argc, argv);
+    if (!application)
+        return 1;
+    const UserLanguage language;
+    MainDialog dialog;
+    dialog.createWindow();
+    return dialog.exec() == MainDialog::searchGaveUp ? 1 : 0;
 }

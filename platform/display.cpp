@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/application.h"
+#include "platform/display.h"
 
 #include "translations/user_language.h"
 
@@ -43,28 +43,19 @@ void reportFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-void initCommonControls()
-{
-    // One look on every desktop, so that the controls keep their template sizes.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
-}
-
-int Application::run(int argc, char** argv)
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
 {
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
         std::fputs(("globulon: " + translateEarly("Application", noDisplay) + '\n').toLocal8Bit().constData(), stderr);
-        return 1;
+        return nullptr;
     }
     displayFailedLine = ("globulon: " + translateEarly("Application", displayFailed) + '\n').toUtf8();
     previousHandler = qInstallMessageHandler(reportFatal);
-    QApplication application(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
-    const UserLanguage language;
-
-    if (!InitInstance())
-        return exitStatus_;
-    return QApplication::exec();
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    return application;
 }
 
 } // namespace platform
