@@ -7,11 +7,9 @@
 #include "platform/trackbar.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QShortcut>
 
@@ -60,9 +58,8 @@ void Dialog::createWindow()
     setFont(dialogFont(template_));
     setFixedSize(dialogUnitsToPixelsX(template_.width), dialogUnitsToPixelsY(template_.height));
     items_ = buildControls(*this, template_);
-    for (int id : {IDOK, IDCANCEL})
-        if (QAbstractButton* ending = button(id))
-            connect(ending, &QAbstractButton::clicked, this, [this, id] { onCommand(id); });
+    if (QAbstractButton* ok = button(okButtonId))
+        connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
 
     for (QKeySequence keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
         auto* shortcut = new QShortcut(keys, this);
@@ -81,15 +78,11 @@ void Dialog::createWindow()
     }
 }
 
-int Dialog::doModal()
+void Dialog::setVisible(bool visible)
 {
-    createWindow();
-    return exec();
-}
-
-void Dialog::endDialog(int result)
-{
-    done(result);
+    if (visible)
+        createWindow();
+    QDialog::setVisible(visible);
 }
 
 QWidget* Dialog::item(int id) const
@@ -147,35 +140,10 @@ void Dialog::repaintNow()
         repaint();
 }
 
-void Dialog::onCommand(int id)
-{
-    if (id == IDOK || id == IDCANCEL)
-        endDialog(id);
-}
-
 void Dialog::onSysCommand(unsigned id)
 {
     if ((id & 0xFFF0) == SC_CLOSE)
-        onCommand(IDCANCEL);
-}
-
-void Dialog::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    onPaint(painter);
-}
-
-void Dialog::reject()
-{
-    onCommand(IDCANCEL);
-}
-
-void Dialog::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    if (isVisible())
-        onSysCommand(SC_CLOSE);
+        close();
 }
 
 void Dialog::contextMenuEvent(QContextMenuEvent* event)

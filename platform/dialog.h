@@ -10,17 +10,16 @@
 
 class QAbstractButton;
 class QImage;
-class QPainter;
 
 namespace platform {
 
 class SystemMenu;
 class Trackbar;
 
-// A dialog built from a template. A derived dialog connects the signals of its controls
-// (found by id) in OnInitDialog and paints over the dialog in onPaint. What the layer
-// routes itself: the ending commands OK and cancel (Enter, Escape, the close box) to
-// onCommand, and the system menu's items to onSysCommand.
+// A dialog built from a template, the first time it is shown. A derived dialog connects the
+// signals of its controls (found by id) in OnInitDialog. The template's OK button accepts the
+// dialog; Escape and the close box reject it, as QDialog does. The system menu's items go
+// to onSysCommand.
 class Dialog : public QDialog {
     Q_OBJECT
 
@@ -28,11 +27,8 @@ public:
     explicit Dialog(DialogTemplate dialogTemplate, QWidget* owner = nullptr);
     ~Dialog() override;
 
-    // Creates the controls and runs OnInitDialog, once; doModal does this itself.
-    void createWindow();
-    // Shows the dialog modally in a nested event loop; returns the endDialog result.
-    int doModal();
-    void endDialog(int result);
+    // Showing the dialog the first time creates its controls and runs OnInitDialog.
+    void setVisible(bool visible) override;
 
     // As if the system menu's item with this id had been chosen.
     void sendSysCommand(unsigned id) { onSysCommand(id); }
@@ -47,28 +43,22 @@ public:
     void setButtonImage(int id, const QImage& image, const QImage& doubleDensity = {});
     // Invalidates, erases and repaints one control's area before returning.
     void redrawItemNow(int id);
-    // Paints the whole client area, onPaint included, before returning.
+    // Paints the whole client area before returning.
     void repaintNow();
 
     SystemMenu* systemMenu() const { return systemMenu_.get(); }
 
 protected:
     virtual bool OnInitDialog() { return true; }
-    // OK and cancel end the dialog with their id.
-    virtual void onCommand(int id);
-    // Runs after the dialog itself is painted, on a painter of the client area.
-    virtual void onPaint(QPainter&) {}
-    // The close command sends cancel; others do nothing.
+    // The close command closes the dialog, as the close box does; others do nothing.
     virtual void onSysCommand(unsigned id);
     // Just before the system menu opens, so that the dialog can enable its items.
     virtual void onInitMenu(SystemMenu&) {}
 
-    void paintEvent(QPaintEvent* event) override;
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void createWindow();
     void openSystemMenuFromKeyboard();
     void popupSystemMenu(QPoint globalPosition);
 

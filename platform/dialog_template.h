@@ -28,9 +28,8 @@ enum ControlStyle : unsigned {
 };
 
 inline constexpr int noControlId = -1;
-// Commands that end a dialog by default.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
+// The template's button that accepts the dialog, as Enter on the default button does.
+inline constexpr int okButtonId = 1;
 
 struct ControlTemplate {
     int id = noControlId;

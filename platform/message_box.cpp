@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/message_box.h"
 
-#include "platform/dialog_template.h"
-
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>

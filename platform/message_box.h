@@ -14,7 +14,8 @@ enum class MessageIcon { none, warning, question };
 // One OK button, or "Ja" and "Nein" with "Nein" preselected and answering Escape.
 enum class MessageButtons { ok, yesNo };
 
-// The answers of a box with "Ja" and "Nein".
+// The answers: OK of a box with one button, "Ja" and "Nein" of one with two.
+inline constexpr int IDOK = 1;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 

@@ -37,7 +37,7 @@ const DialogTemplate sampleTemplate{
     8,
     true,
     {
-        {IDOK, ControlKind::defaultPushButton, "OK", 140, 80, 50, 14, tabStop, {}},
+        {okButtonId, ControlKind::defaultPushButton, "OK", 140, 80, 50, 14, tabStop, {}},
         {10, ControlKind::pushButton, "Zweiter", 10, 80, 50, 14, tabStop, {}},
         {11, ControlKind::trackbar, "", 10, 10, 120, 19, tabStop, {}},
         {12, ControlKind::staticText, "verborgen", 10, 40, 60, 12, hidden | centred, {}},
@@ -52,7 +52,7 @@ struct Notification {
     friend bool operator==(const Notification&, const Notification&) = default;
 };
 
-// Records what reaches the handlers, and ends on the default commands.
+// Records what reaches the handlers: clicks, the dialog's result, system commands.
 class SampleDialog : public Dialog {
 public:
     SampleDialog() : Dialog(sampleTemplate) {}
@@ -71,10 +71,10 @@ protected:
         });
         return Dialog::OnInitDialog();
     }
-    void onCommand(int id) override
+    void done(int result) override
     {
-        commands.push_back(id);
-        Dialog::onCommand(id);
+        commands.push_back(result);
+        Dialog::done(result);
     }
     void onSysCommand(unsigned id) override
     {
@@ -90,7 +90,6 @@ protected:
 
     void SetUp() override
     {
-        dialog.createWindow();
         dialog.show();
         QApplication::processEvents();
     }
@@ -112,25 +111,25 @@ TEST_F(DialogLayerTest, ControlsFollowTheTemplate)
 {
     EXPECT_EQ(dialog.windowTitle(), QString("Probe"));
     EXPECT_EQ(dialog.size(), QSize(300, 163));
-    ASSERT_NE(dialog.item(IDOK), nullptr);
-    EXPECT_EQ(dialog.item(IDOK)->geometry(), dialogUnitsToPixels(140, 80, 50, 14));
-    EXPECT_TRUE(static_cast<QPushButton*>(dialog.item(IDOK))->isDefault());
+    ASSERT_NE(dialog.item(okButtonId), nullptr);
+    EXPECT_EQ(dialog.item(okButtonId)->geometry(), dialogUnitsToPixels(140, 80, 50, 14));
+    EXPECT_TRUE(static_cast<QPushButton*>(dialog.item(okButtonId))->isDefault());
     EXPECT_FALSE(static_cast<QPushButton*>(dialog.item(10))->isDefault());
     EXPECT_NE(dialog.trackbar(11), nullptr);
     EXPECT_EQ(dialog.trackbar(10), nullptr);
     EXPECT_TRUE(dialog.item(12)->isHidden());
     EXPECT_FALSE(dialog.item(13)->isEnabled());
     EXPECT_EQ(dialog.item(99), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.item(IDOK));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.item(okButtonId));
 
     // Tab order is template order; the disabled button is skipped.
     std::vector<QWidget*> order;
-    QWidget* widget = dialog.item(IDOK);
+    QWidget* widget = dialog.item(okButtonId);
     for (int i = 0; i < 3; ++i) {
         order.push_back(widget);
         widget = widget->nextInFocusChain();
     }
-    EXPECT_EQ(order, (std::vector<QWidget*>{dialog.item(IDOK), dialog.item(10), dialog.item(11)}));
+    EXPECT_EQ(order, (std::vector<QWidget*>{dialog.item(okButtonId), dialog.item(10), dialog.item(11)}));
 }
 
 TEST_F(DialogLayerTest, ControlOperations)
@@ -164,16 +163,16 @@ TEST(DialogEndTest, EnterEscapeAndTheCloseBoxEndTheDialog)
 {
     testApplication();
     const EndCase cases[] = {
-        {"Enter presses the default button", [](SampleDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, IDOK},
-        {"Escape sends cancel", [](SampleDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
-         IDCANCEL},
-        {"close box sends the close system command", [](SampleDialog& d) { d.close(); }, IDCANCEL},
-        {"system menu's close", [](SampleDialog& d) { d.sendSysCommand(SC_CLOSE); }, IDCANCEL},
+        {"Enter presses the default button", [](SampleDialog& d) { QTest::keyClick(&d, Qt::Key_Return); },
+         QDialog::Accepted},
+        {"Escape rejects", [](SampleDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+         QDialog::Rejected},
+        {"close box rejects", [](SampleDialog& d) { d.close(); }, QDialog::Rejected},
+        {"system menu's close", [](SampleDialog& d) { d.sendSysCommand(SC_CLOSE); }, QDialog::Rejected},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
         SampleDialog dialog;
-        dialog.createWindow();
         dialog.show();
         QApplication::processEvents();
         c.act(dialog);
@@ -184,12 +183,15 @@ TEST(DialogEndTest, EnterEscapeAndTheCloseBoxEndTheDialog)
     }
 }
 
-TEST(DialogEndTest, DoModalReturnsTheResult)
+TEST(DialogEndTest, ExecBuildsTheDialogAndReturnsTheResult)
 {
     testApplication();
     SampleDialog dialog;
-    ModalAnswer answer(nullptr, [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-    EXPECT_EQ(dialog.doModal(), IDCANCEL);
+    ModalAnswer answer(nullptr, [](QWidget* modal) {
+        EXPECT_NE(static_cast<SampleDialog*>(modal)->item(okButtonId), nullptr);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(answer.answered(), 1);
 }
 

@@ -202,9 +202,9 @@ TEST(SoakTest, RoundsOfEntrySolvePlaybackAndResetKeepMemorySteady)
     MemorySamples samples;
     QTimer::singleShot(0, &dialog, [&] {
         playRounds(user, samples);
-        dialog.endDialog(quitButtonId);
+        dialog.done(QDialog::Accepted);
     });
-    dialog.doModal();
+    dialog.exec();
     if (HasFatalFailure())
         return;
 

@@ -27,7 +27,6 @@ public:
                   std::make_unique<MainDialog>(keptBallFolder.isEmpty() ? ownFolder_.path() : keptBallFolder))),
           dialog(*owned_)
     {
-        dialog.createWindow();
         dialog.show();
         QApplication::processEvents();
         dialog.repaintNow();

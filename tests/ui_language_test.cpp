@@ -109,7 +109,8 @@ void expectWindowTexts(const WindowTexts& want)
     ModalAnswer answer(&driver.dialog, [&](QWidget* about) {
         auto* dialog = static_cast<platform::Dialog*>(about);
         EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(want.aboutTitle));
-        EXPECT_EQ(static_cast<QPushButton*>(dialog->item(platform::IDOK))->text(), QString::fromUtf8(want.aboutOk));
+        EXPECT_EQ(static_cast<QPushButton*>(dialog->item(platform::okButtonId))->text(),
+                  QString::fromUtf8(want.aboutOk));
         // The version from the build's one definition, and the licence the source files name.
         const auto labels = dialog->findChildren<platform::StaticLabel*>();
         ASSERT_EQ(labels.size(), 2);

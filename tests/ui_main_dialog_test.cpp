@@ -142,11 +142,11 @@ TEST(MainDialogTest, EnterEscapeAndCloseBoxEndTheDialog)
 {
     const EndCase cases[] = {
         {"Enter, through the default button",
-         [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, platform::IDOK},
+         [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, QDialog::Accepted},
         {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
-         platform::IDCANCEL},
-        {"close box", [](DialogDriver& d) { d.dialog.close(); }, platform::IDCANCEL},
-        {"Beenden clicked", [](DialogDriver& d) { d.click(quitButtonId); }, platform::IDOK},
+         QDialog::Rejected},
+        {"close box", [](DialogDriver& d) { d.dialog.close(); }, QDialog::Rejected},
+        {"Beenden clicked", [](DialogDriver& d) { d.click(quitButtonId); }, QDialog::Accepted},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,7 +197,7 @@ TEST(MainDialogTest, AboutBoxShowsNameVersionLicenceAndPicture)
     ModalAnswer answer(&driver.dialog, [&](QWidget* about) {
         auto* dialog = static_cast<platform::Dialog*>(about);
         EXPECT_EQ(dialog->size(), QSize(platform::dialogUnitsToPixelsX(330), platform::dialogUnitsToPixelsY(109)));
-        EXPECT_EQ(static_cast<QPushButton*>(dialog->item(platform::IDOK))->text().toStdString(), "OK");
+        EXPECT_EQ(static_cast<QPushButton*>(dialog->item(platform::okButtonId))->text().toStdString(), "OK");
         std::vector<std::string> texts;
         for (const platform::StaticLabel* label : dialog->findChildren<platform::StaticLabel*>())
             texts.push_back(label->text().toStdString());

@@ -23,7 +23,7 @@ struct EndAction {
 };
 
 const EndAction endActions[] = {
-    {"Beenden", [](DialogDriver& d) { d.click(quitButtonId); }, IDOK},
+    {"Beenden", [](DialogDriver& d) { d.click(quitButtonId); }, QDialog::Accepted},
     // Enter on "Beenden", the default button; after a solve the focus is on the next-step
     // button, where Enter steps instead.
     {"Enter",
@@ -31,9 +31,9 @@ const EndAction endActions[] = {
          d.dialog.item(quitButtonId)->setFocus();
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
      },
-     IDOK},
-    {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, IDCANCEL},
-    {"close box", [](DialogDriver& d) { d.dialog.close(); }, IDCANCEL},
+     QDialog::Accepted},
+    {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, QDialog::Rejected},
+    {"close box", [](DialogDriver& d) { d.dialog.close(); }, QDialog::Rejected},
 };
 
 struct BallState_ {

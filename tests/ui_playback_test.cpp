@@ -225,7 +225,7 @@ TEST(PlaybackTest, EscapeEndsTheDialogInPlayback)
     const MessageBoxRecorder yes(IDYES);
     QTest::keyClick(&driver.dialog, Qt::Key_Escape);
     EXPECT_FALSE(driver.dialog.isVisible());
-    EXPECT_EQ(driver.dialog.result(), IDCANCEL);
+    EXPECT_EQ(driver.dialog.result(), QDialog::Rejected);
 }
 
 } // namespace

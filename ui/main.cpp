@@ -10,6 +10,5 @@ int main(int argc, char** argv)
         return 1;
     const UserLanguage language;
     MainDialog dialog;
-    dialog.createWindow();
     return dialog.exec() == MainDialog::searchGaveUp ? 1 : 0;
 }

@@ -144,19 +144,28 @@ bool MainDialog::OnInitDialog()
 
 // While a search runs, "Beenden", Escape and the close box are lost like every other
 // input meant for the locked group.
-void MainDialog::onCommand(int id)
+bool MainDialog::mayQuit()
 {
     if (searchRunning())
-        return;
+        return false;
     // The question stays true: a ball kept in the file is there at the next start.
     const QString question = keeper.holdsBall()
         ? QCoreApplication::translate(
             "MainDialog", "Der eingegebene Ball bleibt für den nächsten Start aufbewahrt. Globulon beenden?")
         : QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Globulon beenden?");
-    if ((id == platform::IDOK || id == platform::IDCANCEL)
-        && !mayLoseBall(QCoreApplication::translate("MainDialog", "Globulon beenden"), question))
-        return;
-    Dialog::onCommand(id);
+    return mayLoseBall(QCoreApplication::translate("MainDialog", "Globulon beenden"), question);
+}
+
+void MainDialog::accept()
+{
+    if (mayQuit())
+        Dialog::accept();
+}
+
+void MainDialog::reject()
+{
+    if (mayQuit())
+        Dialog::reject();
 }
 
 void MainDialog::nameControls()
@@ -206,7 +215,7 @@ void MainDialog::onSysCommand(unsigned id)
     switch (id & 0xFFF0) {
     case aboutCommandId: {
         AboutDialog about(this);
-        about.doModal();
+        about.exec();
         return;
     }
     case pasteConfigurationCommandId: onPasteConfiguration(); return;
@@ -239,8 +248,10 @@ void MainDialog::onInitMenu(platform::SystemMenu& menu)
     menu.setItemText(toggleStepListCommandId, stepListToggleText(stepListWanted));
 }
 
-void MainDialog::onPaint(QPainter& painter)
+void MainDialog::paintEvent(QPaintEvent* event)
 {
+    Dialog::paintEvent(event);
+    QPainter painter(this);
     if (isMinimized()) {
         painter.fillRect(rect(), palette().color(QPalette::Window));
         painter.drawPixmap((width() - iconSize + 1) / 2, (height() - iconSize + 1) / 2,
@@ -252,7 +263,7 @@ void MainDialog::onPaint(QPainter& painter)
     const qreal ratio = painter.device()->devicePixelRatioF();
     if (pictureBitmap.devicePixelRatio() != pictureScale(ratio))
         pictureBitmap = loadBitmap(ballPictureBitmapId, pictureScale(ratio));
-    // The layer has painted the dialog itself already; the picture goes on top.
+    // The dialog itself is painted already; the picture goes on top.
     describePicture();
     dialogState().paintPicture(pictureBitmap, view, guide.nextMove());
     followBall3d();

@@ -70,11 +70,12 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void onPaint(QPainter& painter) override;
+    void paintEvent(QPaintEvent* event) override;
     void onSysCommand(unsigned id) override;
     void onInitMenu(platform::SystemMenu& menu) override;
     // Ending with a ball entered or a solution shown asks first; during a search it is lost.
-    void onCommand(int id) override;
+    void accept() override;
+    void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -156,6 +157,9 @@ private:
     void onToggleStepList();
     // Shows the list in playback when the user wants it, growing the dialog to the right.
     void placeStepList();
+
+    // "Beenden", Enter, Escape and the close box: true when the dialog may end.
+    bool mayQuit();
 
     // Names for screen readers and tooltips (main_dialog.cpp).
     void nameControls();

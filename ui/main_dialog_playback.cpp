@@ -146,7 +146,7 @@ void MainDialog::finishSearch(SolutionPlayback result)
         platform::messageBox(
             this, QCoreApplication::translate(fatalStopTextContext, fatalStopMessage(result.fatalStop)),
             QCoreApplication::translate("MainDialog", "Suche abgebrochen"), platform::MessageIcon::warning);
-        endDialog(searchGaveUp);
+        done(searchGaveUp);
         return;
     }
 
