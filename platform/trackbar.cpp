@@ -2,15 +2,12 @@
 #include "platform/trackbar.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWheelEvent>
 
 namespace platform {
 
 namespace {
 
-// The keys that step the slider, with the action each one takes. Up and Page Up lower
-// the position like Left does, whatever Qt's own slider would do with them.
+// The keys that step the slider, with the action each one takes.
 struct KeyAction {
     int key;
     QAbstractSlider::SliderAction action;
@@ -39,36 +36,6 @@ Trackbar::Trackbar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
     setPageStep(1);
     setTickPosition(QSlider::TicksBothSides);
     setTickInterval(1);
-    connect(this, &QAbstractSlider::actionTriggered, this, &Trackbar::onAction);
-}
-
-void Trackbar::setRange(int minimum, int maximum, bool redraw)
-{
-    QSlider::setRange(minimum, maximum);
-    if (redraw)
-        repaint();
-}
-
-void Trackbar::setPosition(int position, bool redraw)
-{
-    setValue(position);
-    if (redraw)
-        repaint();
-}
-
-void Trackbar::onAction(int action)
-{
-    const int position = sliderPosition();
-    switch (action) {
-    case SliderSingleStepSub: Q_EMIT notified(TB_LINEUP, position); break;
-    case SliderSingleStepAdd: Q_EMIT notified(TB_LINEDOWN, position); break;
-    case SliderPageStepSub: Q_EMIT notified(TB_PAGEUP, position); break;
-    case SliderPageStepAdd: Q_EMIT notified(TB_PAGEDOWN, position); break;
-    case SliderToMinimum: Q_EMIT notified(TB_TOP, position); break;
-    case SliderToMaximum: Q_EMIT notified(TB_BOTTOM, position); break;
-    case SliderMove: Q_EMIT notified(TB_THUMBTRACK, position); break;
-    default: break;
-    }
 }
 
 void Trackbar::keyPressEvent(QKeyEvent* event)
@@ -80,35 +47,6 @@ void Trackbar::keyPressEvent(QKeyEvent* event)
     }
     triggerAction(entry->action);
     event->accept();
-}
-
-void Trackbar::keyReleaseEvent(QKeyEvent* event)
-{
-    if (findKey(event->key()) && !event->isAutoRepeat()) {
-        Q_EMIT notified(TB_ENDTRACK, sliderPosition());
-        event->accept();
-        return;
-    }
-    QSlider::keyReleaseEvent(event);
-}
-
-void Trackbar::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool dragging = isSliderDown();
-    QSlider::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (dragging)
-        Q_EMIT notified(TB_THUMBPOSITION, sliderPosition());
-    Q_EMIT notified(TB_ENDTRACK, sliderPosition());
-}
-
-void Trackbar::wheelEvent(QWheelEvent* event)
-{
-    const int before = sliderPosition();
-    QSlider::wheelEvent(event);
-    if (sliderPosition() != before)
-        Q_EMIT notified(TB_ENDTRACK, sliderPosition());
 }
 
 } // namespace platform

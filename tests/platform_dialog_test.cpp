@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dialog layer: templates, units, routing, the trackbar's codes, system menu, message box.
+// The dialog layer: templates, units, routing, the trackbar's keys, system menu, message box.
 #include "message_box_recorder.h"
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
@@ -45,12 +45,13 @@ const DialogTemplate sampleTemplate{
     },
 };
 
-struct Notification {
-    int code;
+// A slider action, or its thumb's release (released), with the slider's position then.
+struct SliderEvent {
+    int action;
     int position;
-    int control;
-    friend bool operator==(const Notification&, const Notification&) = default;
+    friend bool operator==(const SliderEvent&, const SliderEvent&) = default;
 };
+constexpr int released = -1;
 
 // Records what reaches the handlers: clicks, the dialog's result, system commands.
 class SampleDialog : public Dialog {
@@ -58,7 +59,7 @@ public:
     SampleDialog() : Dialog(sampleTemplate) {}
 
     std::vector<int> commands;
-    std::vector<Notification> scrolls;
+    std::vector<SliderEvent> scrolls;
     std::vector<unsigned> sysCommands;
     std::function<void(SystemMenu&)> initMenu = [](SystemMenu&) {};
 
@@ -66,8 +67,12 @@ protected:
     bool OnInitDialog() override
     {
         connect(button(10), &QAbstractButton::clicked, this, [this] { commands.push_back(10); });
-        connect(trackbar(11), &Trackbar::notified, this, [this](int code, int position) {
-            scrolls.push_back({code, position, 11});
+        Trackbar* slider = trackbar(11);
+        connect(slider, &QAbstractSlider::actionTriggered, this, [this, slider](int action) {
+            scrolls.push_back({action, slider->sliderPosition()});
+        });
+        connect(slider, &QAbstractSlider::sliderReleased, this, [this, slider] {
+            scrolls.push_back({released, slider->sliderPosition()});
         });
         return Dialog::OnInitDialog();
     }
@@ -140,10 +145,10 @@ TEST_F(DialogLayerTest, ControlOperations)
     EXPECT_TRUE(dialog.item(13)->isEnabled());
     dialog.enableItem(99, true); // unknown ids are ignored
 
-    dialog.trackbar(11)->setRange(0, 8, false);
-    dialog.trackbar(11)->setPosition(4, true);
+    dialog.trackbar(11)->setRange(0, 8);
+    dialog.trackbar(11)->setValue(4);
     EXPECT_EQ(dialog.trackbar(11)->value(), 4);
-    EXPECT_TRUE(dialog.scrolls.empty()); // setting the position notifies nobody
+    EXPECT_TRUE(dialog.scrolls.empty()); // setting the position is no action
 }
 
 TEST_F(DialogLayerTest, ClicksBecomeCommandsByControlId)
@@ -199,50 +204,48 @@ struct KeyCase {
     const char* name;
     Qt::Key key;
     int start;
-    Notification expected;
-    int finalPosition;
+    SliderEvent expected;
 };
 
-TEST_F(DialogLayerTest, TrackbarKeysBecomeNotificationCodes)
+TEST_F(DialogLayerTest, TrackbarKeysTriggerOneActionEach)
 {
+    using Slider = QAbstractSlider;
     Trackbar* slider = dialog.trackbar(11);
-    slider->setRange(0, 8, false);
+    slider->setRange(0, 8);
     const KeyCase cases[] = {
-        {"Right is a line down", Qt::Key_Right, 4, {TB_LINEDOWN, 5, 11}, 5},
-        {"Left is a line up", Qt::Key_Left, 4, {TB_LINEUP, 3, 11}, 3},
-        {"Down is a line down", Qt::Key_Down, 4, {TB_LINEDOWN, 5, 11}, 5},
-        {"Up is a line up", Qt::Key_Up, 4, {TB_LINEUP, 3, 11}, 3},
-        {"Page Down moves one position", Qt::Key_PageDown, 4, {TB_PAGEDOWN, 5, 11}, 5},
-        {"Page Up moves one position", Qt::Key_PageUp, 4, {TB_PAGEUP, 3, 11}, 3},
-        {"Home is the top", Qt::Key_Home, 4, {TB_TOP, 0, 11}, 0},
-        {"End is the bottom", Qt::Key_End, 4, {TB_BOTTOM, 8, 11}, 8},
-        {"Left at 0 stays at 0", Qt::Key_Left, 0, {TB_LINEUP, 0, 11}, 0},
+        {"Right raises", Qt::Key_Right, 4, {Slider::SliderSingleStepAdd, 5}},
+        {"Left lowers", Qt::Key_Left, 4, {Slider::SliderSingleStepSub, 3}},
+        {"Down raises", Qt::Key_Down, 4, {Slider::SliderSingleStepAdd, 5}},
+        {"Up lowers", Qt::Key_Up, 4, {Slider::SliderSingleStepSub, 3}},
+        {"Page Down moves one position", Qt::Key_PageDown, 4, {Slider::SliderPageStepAdd, 5}},
+        {"Page Up moves one position", Qt::Key_PageUp, 4, {Slider::SliderPageStepSub, 3}},
+        {"Home is the start", Qt::Key_Home, 4, {Slider::SliderToMinimum, 0}},
+        {"End is the end", Qt::Key_End, 4, {Slider::SliderToMaximum, 8}},
+        {"Left at 0 stays at 0", Qt::Key_Left, 0, {Slider::SliderSingleStepSub, 0}},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        slider->setPosition(c.start, false);
+        slider->setValue(c.start);
         dialog.scrolls.clear();
         QTest::keyClick(slider, c.key);
-        EXPECT_EQ(dialog.scrolls, (std::vector<Notification>{c.expected, {TB_ENDTRACK, c.finalPosition, 11}}));
-        EXPECT_EQ(slider->value(), c.finalPosition);
+        EXPECT_EQ(dialog.scrolls, std::vector<SliderEvent>{c.expected});
+        EXPECT_EQ(slider->value(), c.expected.position);
     }
 }
 
 TEST_F(DialogLayerTest, TrackbarMouseDragAndPageClicks)
 {
     Trackbar* slider = dialog.trackbar(11);
-    slider->setRange(0, 8, false);
-    slider->setPosition(4, false);
+    slider->setRange(0, 8);
+    slider->setValue(4);
     dialog.scrolls.clear();
 
-    // A click in the channel right of the thumb pages down by one position.
+    // A click in the channel right of the thumb pages up by one position.
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
-    ASSERT_EQ(dialog.scrolls.size(), 2u);
-    EXPECT_EQ(dialog.scrolls[0], (Notification{TB_PAGEDOWN, 5, 11}));
-    EXPECT_EQ(dialog.scrolls[1].code, TB_ENDTRACK);
+    EXPECT_EQ(dialog.scrolls, (std::vector<SliderEvent>{{QAbstractSlider::SliderPageStepAdd, 5}}));
     EXPECT_EQ(slider->value(), 5);
 
-    // Dragging the thumb to the right end tracks, then reports the position on release.
+    // Dragging the thumb to the right end moves it there, then reports its release there.
     dialog.scrolls.clear();
     QStyleOptionSlider option;
     option.initFrom(slider);
@@ -255,10 +258,10 @@ TEST_F(DialogLayerTest, TrackbarMouseDragAndPageClicks)
     QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
     QTest::mouseMove(slider, QPoint(slider->width() - 1, thumb.y()));
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 1, thumb.y()));
-    ASSERT_GE(dialog.scrolls.size(), 3u);
-    EXPECT_EQ(dialog.scrolls[0].code, TB_THUMBTRACK);
-    EXPECT_EQ(dialog.scrolls[dialog.scrolls.size() - 2], (Notification{TB_THUMBPOSITION, 8, 11}));
-    EXPECT_EQ(dialog.scrolls.back(), (Notification{TB_ENDTRACK, 8, 11}));
+    ASSERT_GE(dialog.scrolls.size(), 2u);
+    EXPECT_EQ(dialog.scrolls[0].action, QAbstractSlider::SliderMove);
+    EXPECT_EQ(dialog.scrolls[dialog.scrolls.size() - 2], (SliderEvent{QAbstractSlider::SliderMove, 8}));
+    EXPECT_EQ(dialog.scrolls.back(), (SliderEvent{released, 8}));
     EXPECT_EQ(slider->value(), 8);
 }
 

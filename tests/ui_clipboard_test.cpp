@@ -55,7 +55,7 @@ TEST(ClipboardTest, PasteReplacesTheCellsAndKeepsCursorAndView)
         SCOPED_TRACE(way.name);
         DialogDriver driver;
         driver.clickTimes(stepForwardButtonId, 5);
-        driver.scroll(TB_THUMBPOSITION, 2);
+        driver.dragSliderTo(2);
         setClipboardText(" 67034512 / 456-2312\n67034570,67034512\n");
         way.paste(driver);
         BallCells expected = testBall;

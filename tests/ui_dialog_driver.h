@@ -77,8 +77,14 @@ public:
         const int scale = dialog.picture().devicePixelRatio() > 1.0 ? 2 : 1;
         return dialog.picture().pixel(point.x * scale, point.y * scale) & 0xFFFFFF;
     }
-    // As the slider notifies the dialog.
-    void scroll(int code, int position) { Q_EMIT dialog.trackbar(viewSliderId)->notified(code, position); }
+    // The view slider's thumb dragged to a position and released there.
+    void dragSliderTo(int position)
+    {
+        platform::Trackbar* slider = dialog.trackbar(viewSliderId);
+        slider->setSliderDown(true);
+        slider->setSliderPosition(position);
+        slider->setSliderDown(false);
+    }
     QRgb cellPixel(int row, int column) const { return pixel(BallView::cellSeeds[row * visibleColumnCount + column]); }
 
     // Arrows whose seed is red in the picture.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -92,37 +93,48 @@ TEST(EntryTest, TurningTheViewPutsAnotherCellUnderTheCursor)
     EXPECT_EQ(driver.cellPixel(0, 1), 0xFFFF00u); // model column 4 now shows right of the first cell
 }
 
-TEST(EntryTest, SliderNotificationCodes)
+TEST(EntryTest, SliderActions)
 {
+    using Slider = QAbstractSlider;
     const struct {
         const char* name;
         int start;
-        int code;
-        int position;
+        std::function<void(platform::Trackbar&)> act;
         int expected;
         bool repaints;
     } cases[] = {
-        {"line up", 4, TB_LINEUP, 99, 3, true},
-        {"line up at 0", 0, TB_LINEUP, 99, 0, true},
-        {"line down", 4, TB_LINEDOWN, 99, 5, true},
-        {"line down at 8", 8, TB_LINEDOWN, 99, 8, true},
-        {"page up", 4, TB_PAGEUP, 99, 3, true},
-        {"page up at 0", 0, TB_PAGEUP, 99, 0, true},
-        {"page down", 4, TB_PAGEDOWN, 99, 5, true},
-        {"page down at 8", 8, TB_PAGEDOWN, 99, 8, true},
-        {"thumb position", 4, TB_THUMBPOSITION, 7, 7, true},
-        {"thumb track", 4, TB_THUMBTRACK, 1, 1, true},
-        {"top", 4, TB_TOP, 99, 0, true},
-        {"bottom", 4, TB_BOTTOM, 99, 8, true},
-        {"end track", 4, TB_ENDTRACK, 6, 4, false},
-        {"other code", 4, 9, 2, 2, true},
+        {"line up", 4, [](platform::Trackbar& s) { s.triggerAction(Slider::SliderSingleStepSub); }, 3, true},
+        {"line up at 0", 0, [](platform::Trackbar& s) { s.triggerAction(Slider::SliderSingleStepSub); }, 0, true},
+        {"line down", 4, [](platform::Trackbar& s) { s.triggerAction(Slider::SliderSingleStepAdd); }, 5, true},
+        {"line down at 8", 8, [](platform::Trackbar& s) { s.triggerAction(Slider::SliderSingleStepAdd); }, 8, true},
+        {"page up", 4, [](platform::Trackbar& s) { s.triggerAction(Slider::SliderPageStepSub); }, 3, true},
+        {"page up at 0", 0, [](platform::Trackbar& s) { s.triggerAction(Slider::SliderPageStepSub); }, 0, true},
+        {"page down", 4, [](platform::Trackbar& s) { s.triggerAction(Slider::SliderPageStepAdd); }, 5, true},
+        {"page down at 8", 8, [](platform::Trackbar& s) { s.triggerAction(Slider::SliderPageStepAdd); }, 8, true},
+        {"thumb released where it stands", 4,
+         [](platform::Trackbar& s) {
+             s.setTracking(false);
+             s.setSliderDown(true);
+             s.setSliderPosition(7);
+             s.setSliderDown(false);
+         },
+         7, true},
+        {"thumb dragged", 4,
+         [](platform::Trackbar& s) {
+             s.setSliderDown(true);
+             s.setSliderPosition(1);
+         },
+         1, true},
+        {"top", 4, [](platform::Trackbar& s) { s.triggerAction(Slider::SliderToMinimum); }, 0, true},
+        {"bottom", 4, [](platform::Trackbar& s) { s.triggerAction(Slider::SliderToMaximum); }, 8, true},
+        {"a key's release", 4, [](platform::Trackbar& s) { QTest::keyRelease(&s, Qt::Key_Left); }, 4, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DialogDriver driver;
-        driver.scroll(TB_THUMBPOSITION, c.start);
+        driver.dragSliderTo(c.start);
         PaintCounter paints(&driver.dialog);
-        driver.scroll(c.code, c.position);
+        c.act(*driver.dialog.trackbar(viewSliderId));
         EXPECT_EQ(driver.dialog.ballView().viewOffset, c.expected);
         EXPECT_EQ(paints.count(), c.repaints ? 1 : 0);
     }

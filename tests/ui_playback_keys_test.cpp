@@ -88,8 +88,8 @@ TEST_F(PlaybackKeysTest, SliderKeepsItsKeysWhileItHasTheFocus)
     ASSERT_TRUE(driver.enabled(viewSliderId));
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-        driver.dialog.trackbar(viewSliderId)->setPosition(4, false);
-        driver.scroll(TB_THUMBPOSITION, 4);
+        driver.dialog.trackbar(viewSliderId)->setValue(4);
+        driver.dragSliderTo(4);
         const int before = driver.sliderValue();
         ASSERT_EQ(before, 4);
         press(viewSliderId, key);

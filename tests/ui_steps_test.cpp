@@ -169,7 +169,7 @@ TEST(StepListTest, FollowsThePlaybackAndSaysWhatTheStepLineSays)
 {
     DialogDriver driver;
     driver.enterBall(mixedBall);
-    driver.scroll(platform::TB_THUMBPOSITION, 4);
+    driver.dragSliderTo(4);
     driver.click(solveButtonId);
     const StepList& list = driver.dialog.stepList();
     ASSERT_TRUE(list.isVisible());
@@ -238,7 +238,7 @@ TEST(StepLineTest, LongestWordsFitTheirPlace)
             QCoreApplication::installTranslator(&translator);
         }
         DialogDriver driver;
-        driver.scroll(platform::TB_THUMBPOSITION, 0);
+        driver.dragSliderTo(0);
         driver.dialog.finishSearch(playbackOfSolution(BallState().cells, solution));
         driver.key(stepForwardButtonId, Qt::Key_End);
         driver.clickTimes(stepBackButtonId, 7);
@@ -289,7 +289,7 @@ TEST(CopyStepsTest, EqualsTheCommandLineSteps)
     ASSERT_EQ(solved.exitStatus, 0);
     DialogDriver driver;
     driver.enterBall(mixedBall);
-    driver.scroll(platform::TB_THUMBPOSITION, initialViewOffset); // where the command-line steps start
+    driver.dragSliderTo(initialViewOffset); // where the command-line steps start
     driver.click(solveButtonId);
     driver.clickTimes(stepForwardButtonId, 3);
     driver.key(viewSliderId, Qt::Key_Home);

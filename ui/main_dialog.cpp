@@ -82,9 +82,9 @@ bool MainDialog::OnInitDialog()
     setWindowIcon(icon); // one icon in every size: the desktop takes the big and the small one
 
     platform::Trackbar* slider = trackbar(viewSliderId);
-    slider->setRange(0, 8, false);
-    slider->setPosition(4, true);
-    connect(slider, &platform::Trackbar::notified, this, &MainDialog::onViewSlider);
+    slider->setRange(BallEntry::firstView, BallEntry::lastView);
+    slider->setValue(view.viewOffset);
+    connect(slider, &QAbstractSlider::actionTriggered, this, &MainDialog::onViewSlider);
 
     pictureBitmap = loadBitmap(ballPictureBitmapId, pictureScale(devicePixelRatioF()));
     cellMap = CellMap(loadBitmap(ballPictureBitmapId)); // clicks come in the picture's own units

@@ -88,7 +88,8 @@ private:
     bool onPlaybackKey(const QKeyEvent& key);
 
     // Entry (main_dialog_entry.cpp).
-    void onViewSlider(int code, int position);
+    // An action of the view slider, a QAbstractSlider::SliderAction.
+    void onViewSlider(int action);
     // A colour into the cell under the cursor, then on to the next cell, as a digit key does.
     void paintCell(BallColor color);
     void clearCell();

@@ -27,26 +27,27 @@ constexpr int lockedGroup[] = {
 
 } // namespace
 
-void MainDialog::onViewSlider(int code, int position)
+// A step turns the view by one position from where it stands (a page is one position too),
+// Home and End to the ends; a drag, and a release where tracking is off, to the thumb.
+void MainDialog::onViewSlider(int action)
 {
-    if (code == platform::TB_ENDTRACK)
-        return;
     int offset = view.viewOffset;
-    switch (code) {
-    case platform::TB_LINEUP:
-    case platform::TB_PAGEUP: offset = std::max(firstViewOffset, offset - 1); break;
-    case platform::TB_LINEDOWN:
-    case platform::TB_PAGEDOWN: offset = std::min(lastViewOffset, offset + 1); break;
-    case platform::TB_TOP: offset = firstViewOffset; break;
-    case platform::TB_BOTTOM: offset = lastViewOffset; break;
-    default: offset = position; break;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+    case QAbstractSlider::SliderPageStepSub: offset = std::max(firstViewOffset, offset - 1); break;
+    case QAbstractSlider::SliderSingleStepAdd:
+    case QAbstractSlider::SliderPageStepAdd: offset = std::min(lastViewOffset, offset + 1); break;
+    case QAbstractSlider::SliderToMinimum: offset = firstViewOffset; break;
+    case QAbstractSlider::SliderToMaximum: offset = lastViewOffset; break;
+    case QAbstractSlider::SliderMove: offset = trackbar(viewSliderId)->sliderPosition(); break;
+    default: return;
     }
     if (mode == DialogMode::playback) {
         guide.turnView(offset);
         showPlaybackStep();
         return;
     }
-    // The slider stands there already, or moves there after this notification.
+    // The slider stands there already, or moves there after this action.
     entry.turnView(offset);
     view.viewOffset = entry.view();
     showEntry();
@@ -128,7 +129,7 @@ void MainDialog::showEntry()
     view.cells = entry.cells();
     if (view.viewOffset != entry.view()) {
         view.viewOffset = entry.view();
-        trackbar(viewSliderId)->setPosition(entry.view(), true);
+        trackbar(viewSliderId)->setValue(entry.view());
     }
     countsView->showCounts(entry.cells());
     countsView->showMessage(noticeLine());
@@ -270,7 +271,7 @@ void MainDialog::startEntry(const BallEntry& next)
     nameArrowButtons();
     enableItem(viewSliderId, true);
     view.viewOffset = entry.view();
-    trackbar(viewSliderId)->setPosition(entry.view(), true);
+    trackbar(viewSliderId)->setValue(entry.view());
     keepBall();
     showEntry();
 }

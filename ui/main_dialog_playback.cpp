@@ -179,7 +179,7 @@ void MainDialog::showPlaybackStep()
     view.cells = guide.cells();
     if (view.viewOffset != guide.view() || guide.viewLocked()) {
         view.viewOffset = guide.view();
-        trackbar(viewSliderId)->setPosition(guide.view(), true);
+        trackbar(viewSliderId)->setValue(guide.view());
     }
     enableItem(viewSliderId, !guide.viewLocked());
     showStepLine();
