@@ -3,13 +3,14 @@
 
 #include "platform/control_builder.h"
 #include "platform/dialog_units.h"
-#include "platform/system_menu.h"
 #include "platform/trackbar.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QShortcut>
 
@@ -37,8 +38,7 @@ DialogTemplate translated(DialogTemplate dialogTemplate)
 } // namespace
 
 Dialog::Dialog(DialogTemplate dialogTemplate, QWidget* owner)
-    : QDialog(owner), template_(translated(std::move(dialogTemplate))),
-      systemMenu_(std::make_unique<SystemMenu>([this](unsigned id) { sendSysCommand(id); }))
+    : QDialog(owner), template_(translated(std::move(dialogTemplate)))
 {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (template_.systemMenu)
@@ -46,6 +46,7 @@ Dialog::Dialog(DialogTemplate dialogTemplate, QWidget* owner)
     setWindowFlags(flags);
     setWindowTitle(QString::fromStdString(template_.caption));
     setModal(true);
+    addAction(QCoreApplication::translate("SystemMenu", "Schließen\tAlt+F4"), this, &QWidget::close);
 }
 
 Dialog::~Dialog() = default;
@@ -63,7 +64,7 @@ void Dialog::createWindow()
 
     for (QKeySequence keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, &Dialog::openSystemMenuFromKeyboard);
+        connect(shortcut, &QShortcut::activated, this, &Dialog::openWindowMenuFromKeyboard);
     }
 
     if (OnInitDialog()) {
@@ -140,29 +141,31 @@ void Dialog::repaintNow()
         repaint();
 }
 
-void Dialog::onSysCommand(unsigned id)
+void Dialog::addWindowMenuSeparator()
 {
-    if ((id & 0xFFF0) == SC_CLOSE)
-        close();
+    addAction(QString())->setSeparator(true);
 }
 
 void Dialog::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) == nullptr)
-        popupSystemMenu(event->globalPos());
+        popupWindowMenu(event->globalPos());
     else if (event->reason() == QContextMenuEvent::Keyboard)
-        openSystemMenuFromKeyboard();
+        openWindowMenuFromKeyboard();
 }
 
-void Dialog::openSystemMenuFromKeyboard()
+void Dialog::openWindowMenuFromKeyboard()
 {
-    popupSystemMenu(mapToGlobal(QPoint(0, 0)));
+    popupWindowMenu(mapToGlobal(QPoint(0, 0)));
 }
 
-void Dialog::popupSystemMenu(QPoint globalPosition)
+// A chosen item triggers its action once the menu has closed.
+void Dialog::popupWindowMenu(QPoint globalPosition)
 {
-    onInitMenu(*systemMenu_);
-    systemMenu_->popup(this, globalPosition);
+    Q_EMIT aboutToShowWindowMenu();
+    QMenu menu(this);
+    menu.addActions(actions());
+    menu.exec(globalPosition);
 }
 
 } // namespace platform

@@ -6,20 +6,22 @@
 #include <QDialog>
 
 #include <map>
-#include <memory>
 
 class QAbstractButton;
 class QImage;
 
 namespace platform {
 
-class SystemMenu;
 class Trackbar;
 
 // A dialog built from a template, the first time it is shown. A derived dialog connects the
 // signals of its controls (found by id) in OnInitDialog. The template's OK button accepts the
-// dialog; Escape and the close box reject it, as QDialog does. The system menu's items go
-// to onSysCommand.
+// dialog; Escape and the close box reject it, as QDialog does.
+//
+// Window managers keep their window menu to themselves, so the dialog has one of its own:
+// "Schließen", then the dialog's actions (QWidget::actions) in order, opened by a right-click
+// on the background, Shift+F10 or the Menu key. Just before it opens, aboutToShowWindowMenu
+// lets the dialog enable its items.
 class Dialog : public QDialog {
     Q_OBJECT
 
@@ -29,9 +31,6 @@ public:
 
     // Showing the dialog the first time creates its controls and runs OnInitDialog.
     void setVisible(bool visible) override;
-
-    // As if the system menu's item with this id had been chosen.
-    void sendSysCommand(unsigned id) { onSysCommand(id); }
 
     // Controls by id; nullptr for an unknown id or a control of another kind.
     QWidget* item(int id) const;
@@ -46,25 +45,24 @@ public:
     // Paints the whole client area before returning.
     void repaintNow();
 
-    SystemMenu* systemMenu() const { return systemMenu_.get(); }
+    // Ends the window menu's actions with a separator.
+    void addWindowMenuSeparator();
+
+Q_SIGNALS:
+    void aboutToShowWindowMenu();
 
 protected:
     virtual bool OnInitDialog() { return true; }
-    // The close command closes the dialog, as the close box does; others do nothing.
-    virtual void onSysCommand(unsigned id);
-    // Just before the system menu opens, so that the dialog can enable its items.
-    virtual void onInitMenu(SystemMenu&) {}
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createWindow();
-    void openSystemMenuFromKeyboard();
-    void popupSystemMenu(QPoint globalPosition);
+    void openWindowMenuFromKeyboard();
+    void popupWindowMenu(QPoint globalPosition);
 
     const DialogTemplate template_;
     std::map<int, QWidget*> items_; // owned by this widget as their parent
-    std::unique_ptr<SystemMenu> systemMenu_;
     bool created_ = false;
 };
 

@@ -38,23 +38,3 @@ inline constexpr int stopSearchButtonId = 1026;
 // The about box's version and licence lines.
 inline constexpr int aboutVersionId = 1030;
 inline constexpr int aboutLicenceId = 1031;
-
-// System command of the about item; its four lowest bits belong to the system.
-inline constexpr unsigned aboutCommandId = 16;
-// The window menu's commands for the entered ball, clear of the about item's range.
-inline constexpr unsigned pasteConfigurationCommandId = 0x100;
-inline constexpr unsigned copyConfigurationCommandId = 0x110;
-inline constexpr unsigned copySolutionCommandId = 0x120;
-inline constexpr unsigned editBallCommandId = 0x130;
-inline constexpr unsigned undoCommandId = 0x180;
-inline constexpr unsigned redoCommandId = 0x190;
-inline constexpr unsigned helpCommandId = 0x1A0;
-// Looks for the shortest solution of the entered ball and for its proof.
-inline constexpr unsigned shortestSolveCommandId = 0x1B0;
-// Opens the 3-D view of the ball.
-inline constexpr unsigned ball3dCommandId = 0x200;
-// The window menu's commands for the steps of a solution.
-inline constexpr unsigned copyStepsCommandId = 0x140;
-inline constexpr unsigned printStepsCommandId = 0x150;
-inline constexpr unsigned saveStepsPdfCommandId = 0x160;
-inline constexpr unsigned toggleStepListCommandId = 0x170;

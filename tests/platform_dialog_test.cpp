@@ -4,7 +4,6 @@
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
-#include "platform/system_menu.h"
 #include "platform/trackbar.h"
 #include "ui_test_support.h"
 
@@ -53,15 +52,13 @@ struct SliderEvent {
 };
 constexpr int released = -1;
 
-// Records what reaches the handlers: clicks, the dialog's result, system commands.
+// Records what reaches the handlers: clicks, the slider's actions, the dialog's result.
 class SampleDialog : public Dialog {
 public:
     SampleDialog() : Dialog(sampleTemplate) {}
 
     std::vector<int> commands;
     std::vector<SliderEvent> scrolls;
-    std::vector<unsigned> sysCommands;
-    std::function<void(SystemMenu&)> initMenu = [](SystemMenu&) {};
 
 protected:
     bool OnInitDialog() override
@@ -81,12 +78,6 @@ protected:
         commands.push_back(result);
         Dialog::done(result);
     }
-    void onSysCommand(unsigned id) override
-    {
-        sysCommands.push_back(id);
-        Dialog::onSysCommand(id);
-    }
-    void onInitMenu(SystemMenu& menu) override { initMenu(menu); }
 };
 
 class DialogLayerTest : public ::testing::Test {
@@ -173,7 +164,7 @@ TEST(DialogEndTest, EnterEscapeAndTheCloseBoxEndTheDialog)
         {"Escape rejects", [](SampleDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
          QDialog::Rejected},
         {"close box rejects", [](SampleDialog& d) { d.close(); }, QDialog::Rejected},
-        {"system menu's close", [](SampleDialog& d) { d.sendSysCommand(SC_CLOSE); }, QDialog::Rejected},
+        {"window menu's close", [](SampleDialog& d) { d.actions().front()->trigger(); }, QDialog::Rejected},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,47 +256,46 @@ TEST_F(DialogLayerTest, TrackbarMouseDragAndPageClicks)
     EXPECT_EQ(slider->value(), 8);
 }
 
-TEST_F(DialogLayerTest, SystemMenuDeliversItsItemsAsSystemCommands)
+TEST_F(DialogLayerTest, WindowMenuTriggersItsActions)
 {
-    SystemMenu* menu = dialog.systemMenu();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->items().size(), 1u);
-    EXPECT_EQ(menu->items()[0].id, SC_CLOSE);
-    EXPECT_TRUE(menu->items()[0].text.startsWith("Schließen"));
-    menu->appendSeparator();
-    menu->appendItem(16, "&Eintrag");
-    EXPECT_TRUE(menu->items()[1].separator);
+    const auto items = dialog.actions();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_TRUE(items[0]->text().startsWith("Schließen"));
+    dialog.addWindowMenuSeparator();
+    int chosen = 0;
+    dialog.addAction("&Eintrag", [&] { ++chosen; });
+    EXPECT_TRUE(dialog.actions()[1]->isSeparator());
 
-    // Shift+F10 opens it; choosing the last item sends its id.
+    // Shift+F10 opens it; choosing the last item triggers it.
     ModalAnswer answer(&dialog, [](QWidget* popup) {
         QTest::keyClick(popup, Qt::Key_Up);
         QTest::keyClick(popup, Qt::Key_Return);
     });
     QTimer::singleShot(0, [&] { QTest::keyClick(&dialog, Qt::Key_F10, Qt::ShiftModifier); });
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.sysCommands.empty(), 2000);
-    EXPECT_EQ(dialog.sysCommands, std::vector<unsigned>{16});
+    QTRY_COMPARE_WITH_TIMEOUT(chosen, 1, 2000);
     EXPECT_TRUE(dialog.isVisible());
 }
 
 // The dialog sets its items' state just before the menu opens; a disabled item cannot be chosen.
-TEST_F(DialogLayerTest, SystemMenuItemsCanBeDisabledWhenTheMenuOpens)
+TEST_F(DialogLayerTest, WindowMenuItemsCanBeDisabledWhenTheMenuOpens)
 {
-    SystemMenu* menu = dialog.systemMenu();
-    menu->appendItem(0x100, "&Erster");
-    menu->appendItem(0x110, "&Zweiter");
-    dialog.initMenu = [](SystemMenu& opening) { opening.setItemEnabled(0x110, false); };
-    std::vector<std::pair<unsigned, bool>> shown;
+    int chosen = 0;
+    QAction* first = dialog.addAction("&Erster", [&] { ++chosen; });
+    QAction* second = dialog.addAction("&Zweiter", [&] { ++chosen; });
+    QObject::connect(&dialog, &Dialog::aboutToShowWindowMenu, [&] { second->setEnabled(false); });
+    std::vector<std::pair<QString, bool>> shown;
     ModalAnswer answer(&dialog, [&](QWidget* popup) {
         for (QAction* action : popup->actions())
             if (!action->isSeparator())
-                shown.emplace_back(action->data().toUInt(), action->isEnabled());
+                shown.emplace_back(action->text(), action->isEnabled());
         QTest::keyClick(popup, Qt::Key_Escape);
     });
     QTimer::singleShot(0, [&] { QTest::keyClick(&dialog, Qt::Key_F10, Qt::ShiftModifier); });
     QTRY_COMPARE_WITH_TIMEOUT(answer.answered(), 1, 2000);
-    const std::vector<std::pair<unsigned, bool>> expected{{SC_CLOSE, true}, {0x100, true}, {0x110, false}};
+    const std::vector<std::pair<QString, bool>> expected{
+        {QString("Schließen\tAlt+F4"), true}, {first->text(), true}, {second->text(), false}};
     EXPECT_EQ(shown, expected);
-    EXPECT_TRUE(dialog.sysCommands.empty());
+    EXPECT_EQ(chosen, 0);
 }
 
 TEST(MessageBoxTest, PresenterCanBeReplacedAndIsRestored)

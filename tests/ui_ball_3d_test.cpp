@@ -2,7 +2,6 @@
 // The 3-D view beside the dialog, driven as a user drives it: opened by F4, the menu and
 // its button; clicks on tiles; keys that step the playback; Escape; and the dialog
 // unchanged by all of it.
-#include "platform/system_menu.h"
 #include "test_support.h"
 #include "ui/ball_3d_tiles.h"
 #include "ui/ball_3d_view.h"
@@ -11,6 +10,7 @@
 #include "ui/words/step_words.h"
 #include "ui_dialog_driver.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -120,11 +120,11 @@ TEST_F(Ball3dWindowTest, OpenedByF4TheMenuOrItsButtonBesideTheDialogWhichStaysAs
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(driver.dialog.isVisible());
 
-    driver.dialog.sendSysCommand(ball3dCommandId);
+    driver.dialog.menuCommands().ball3d->trigger();
     EXPECT_TRUE(window.isVisible()) << "the menu item";
-    const auto items = driver.dialog.systemMenu()->items();
+    const auto items = driver.dialog.actions();
     EXPECT_TRUE(std::any_of(items.begin(), items.end(),
-                            [](const platform::SystemMenu::Item& item) { return item.text == "3-D-&Ansicht\tF4"; }));
+                            [](const QAction* item) { return item->text() == "3-D-&Ansicht\tF4"; }));
     window.close();
     QToolButton* button = nullptr;
     for (QToolButton* candidate : driver.dialog.findChildren<QToolButton*>())

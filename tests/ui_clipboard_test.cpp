@@ -2,7 +2,6 @@
 // The window menu's commands for the entered ball: paste, copy, the solution, Ball bearbeiten.
 #include "message_box_recorder.h"
 #include "platform/message_box.h"
-#include "platform/system_menu.h"
 #include "test_support.h"
 #include "ui/picture_colors.h"
 #include "ui_dialog_driver.h"
@@ -46,7 +45,7 @@ struct Way {
 
 const Way pasteWays[] = {
     {"Ctrl+V", [](DialogDriver&) { press(Qt::Key_V, Qt::ControlModifier); }},
-    {"the menu item", [](DialogDriver& d) { d.dialog.sendSysCommand(pasteConfigurationCommandId); }},
+    {"the menu item", [](DialogDriver& d) { d.dialog.menuCommands().paste->trigger(); }},
 };
 
 TEST(ClipboardTest, PasteReplacesTheCellsAndKeepsCursorAndView)
@@ -106,10 +105,10 @@ TEST(ClipboardTest, CopyGivesTheEnteredBallInEitherMode)
     press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboardText(), QString(testBallText));
     setClipboardText("");
-    driver.dialog.sendSysCommand(copyConfigurationCommandId);
+    driver.dialog.menuCommands().copyConfiguration->trigger();
     EXPECT_EQ(clipboardText(), QString(testBallText));
 
-    driver.dialog.sendSysCommand(copySolutionCommandId);
+    driver.dialog.menuCommands().copySolution->trigger();
     EXPECT_EQ(clipboardText(), QString::fromStdString(driver.dialog.playbackGuide().solutionText()));
     EXPECT_EQ(clipboardText().size(), 6 * driver.dialog.playbackGuide().stepCount());
 
@@ -132,11 +131,11 @@ TEST(ClipboardTest, APartlyEnteredBallCopiesWithMarks)
 TEST(ClipboardTest, MenuItemsByMode)
 {
     const auto itemsShown = [](DialogDriver& driver) {
-        std::map<unsigned, bool> enabled;
+        std::map<const QAction*, bool> enabled;
         ModalAnswer answer(&driver.dialog, [&](QWidget* popup) {
             for (QAction* action : popup->actions())
                 if (!action->isSeparator())
-                    enabled[action->data().toUInt()] = action->isEnabled();
+                    enabled[action] = action->isEnabled();
             QTest::keyClick(popup, Qt::Key_Escape);
         });
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), driver.dialog.mapToGlobal(QPoint(0, 0)));
@@ -146,8 +145,8 @@ TEST(ClipboardTest, MenuItemsByMode)
     };
     DialogDriver driver;
     std::vector<QString> texts;
-    for (const SystemMenu::Item& item : driver.dialog.systemMenu()->items())
-        texts.push_back(item.text);
+    for (const QAction* item : driver.dialog.actions())
+        texts.push_back(item->text());
     EXPECT_EQ(texts,
               (std::vector<QString>{"Schließen\tAlt+F4",
                                     "",
@@ -170,30 +169,31 @@ TEST(ClipboardTest, MenuItemsByMode)
                                     "",
                                     "&Info über Globulon..."}));
 
-    std::map<unsigned, bool> entry = itemsShown(driver);
-    EXPECT_TRUE(entry[pasteConfigurationCommandId]);
-    EXPECT_TRUE(entry[copyConfigurationCommandId]);
-    EXPECT_FALSE(entry[copySolutionCommandId]);
-    EXPECT_FALSE(entry[editBallCommandId]);
-    for (unsigned steps : {copyStepsCommandId, printStepsCommandId, saveStepsPdfCommandId})
-        EXPECT_FALSE(entry[steps]) << steps;
+    const MainDialog::MenuCommands& commands = driver.dialog.menuCommands();
+    std::map<const QAction*, bool> entry = itemsShown(driver);
+    EXPECT_TRUE(entry[commands.paste]);
+    EXPECT_TRUE(entry[commands.copyConfiguration]);
+    EXPECT_FALSE(entry[commands.copySolution]);
+    EXPECT_FALSE(entry[commands.editBall]);
+    for (const QAction* steps : {commands.copySteps, commands.printSteps, commands.saveStepsPdf})
+        EXPECT_FALSE(entry[steps]) << steps->text().toStdString();
 
     driver.enterBall(testBall);
     driver.click(solveButtonId);
-    std::map<unsigned, bool> playback = itemsShown(driver);
-    EXPECT_FALSE(playback[pasteConfigurationCommandId]);
-    EXPECT_TRUE(playback[copyConfigurationCommandId]);
-    EXPECT_TRUE(playback[copySolutionCommandId]);
-    EXPECT_TRUE(playback[editBallCommandId]);
-    for (unsigned steps : {copyStepsCommandId, printStepsCommandId, saveStepsPdfCommandId})
-        EXPECT_TRUE(playback[steps]) << steps;
+    std::map<const QAction*, bool> playback = itemsShown(driver);
+    EXPECT_FALSE(playback[commands.paste]);
+    EXPECT_TRUE(playback[commands.copyConfiguration]);
+    EXPECT_TRUE(playback[commands.copySolution]);
+    EXPECT_TRUE(playback[commands.editBall]);
+    for (const QAction* steps : {commands.copySteps, commands.printSteps, commands.saveStepsPdf})
+        EXPECT_TRUE(playback[steps]) << steps->text().toStdString();
 }
 
 TEST(EditBallTest, BackToEntryWithTheBallKept)
 {
     const Way ways[] = {
         {"F2", [](DialogDriver&) { press(Qt::Key_F2); }},
-        {"the menu item", [](DialogDriver& d) { d.dialog.sendSysCommand(editBallCommandId); }},
+        {"the menu item", [](DialogDriver& d) { d.dialog.menuCommands().editBall->trigger(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);

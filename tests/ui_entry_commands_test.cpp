@@ -4,7 +4,6 @@
 #include "corner_digit_check.h"
 #include "message_box_recorder.h"
 #include "platform/color_button.h"
-#include "platform/system_menu.h"
 #include "test_support.h"
 #include "ui/configuration_clipboard.h"
 #include "ui/help_text.h"
@@ -152,12 +151,12 @@ TEST(UndoTest, EveryChangeUndoesAndRedoesByKeysAndMenu)
     // again, by each way there is.
     const std::vector<std::function<void()>> undoWays{
         [&] { QTest::keyClick(driver.dialog.item(quitButtonId), Qt::Key_Z, Qt::ControlModifier); },
-        [&] { driver.dialog.sendSysCommand(undoCommandId); },
+        [&] { driver.dialog.menuCommands().undo->trigger(); },
     };
     const std::vector<std::function<void()>> redoWays{
         [&] { QTest::keyClick(driver.dialog.item(quitButtonId), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
         [&] { QTest::keyClick(driver.dialog.item(quitButtonId), Qt::Key_Y, Qt::ControlModifier); },
-        [&] { driver.dialog.sendSysCommand(redoCommandId); },
+        [&] { driver.dialog.menuCommands().redo->trigger(); },
     };
     for (std::size_t i = seen.size() - 1; i-- > 0;) {
         undoWays[i % undoWays.size()]();
@@ -201,28 +200,28 @@ TEST(UndoTest, MenuItemsFollowWhatCanBeUndone)
 {
     DialogDriver driver;
     // As the menu shows them when it opens.
-    const auto enabled = [&](unsigned id) {
-        std::map<unsigned, bool> shown;
+    const auto enabled = [&](const QAction* item) {
+        std::map<const QAction*, bool> shown;
         ModalAnswer answer(&driver.dialog, [&](QWidget* popup) {
             for (QAction* action : popup->actions())
                 if (!action->isSeparator())
-                    shown[action->data().toUInt()] = action->isEnabled();
+                    shown[action] = action->isEnabled();
             QTest::keyClick(popup, Qt::Key_Escape);
         });
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), driver.dialog.mapToGlobal(QPoint(0, 0)));
         QApplication::sendEvent(&driver.dialog, &menuKey);
         EXPECT_EQ(answer.answered(), 1);
-        EXPECT_EQ(shown.count(id), 1u) << "no item " << id;
-        return shown[id];
+        EXPECT_EQ(shown.count(item), 1u) << "no item " << item->text().toStdString();
+        return shown[item];
     };
     QWidget* focus = driver.dialog.item(redButtonId); // the menu takes the focus while it is open
-    EXPECT_FALSE(enabled(undoCommandId));
-    EXPECT_FALSE(enabled(redoCommandId));
+    EXPECT_FALSE(enabled(driver.dialog.menuCommands().undo));
+    EXPECT_FALSE(enabled(driver.dialog.menuCommands().redo));
     QTest::keyClick(focus, Qt::Key_4);
-    EXPECT_TRUE(enabled(undoCommandId));
+    EXPECT_TRUE(enabled(driver.dialog.menuCommands().undo));
     QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(enabled(undoCommandId));
-    EXPECT_TRUE(enabled(redoCommandId));
+    EXPECT_FALSE(enabled(driver.dialog.menuCommands().undo));
+    EXPECT_TRUE(enabled(driver.dialog.menuCommands().redo));
 }
 
 TEST(PasteTest, PasteOverAnEnteredBallAsksFirst)
@@ -249,7 +248,7 @@ TEST(PasteTest, PasteOverAnEnteredBallAsksFirst)
         EXPECT_EQ(asked.owner, &driver.dialog);
         EXPECT_EQ(driver.dialog.ballView().cells, entered);
         boxes.answerWith(IDYES);
-        driver.dialog.sendSysCommand(pasteConfigurationCommandId);
+        driver.dialog.menuCommands().paste->trigger();
         EXPECT_EQ(boxes.shown().size(), 2u);
         EXPECT_EQ(driver.dialog.ballView().cells, testBall);
     }
@@ -262,7 +261,7 @@ TEST(HelpTest, FOneAndTheMenuShowTheHelp)
     DialogDriver driver;
     const MessageBoxRecorder boxes;
     press(Qt::Key_F1);
-    driver.dialog.sendSysCommand(helpCommandId);
+    driver.dialog.menuCommands().help->trigger();
     driver.dialog.item(viewSliderId)->setFocus();
     press(Qt::Key_F1);
     ASSERT_EQ(boxes.shown().size(), 3u);

@@ -4,13 +4,13 @@
 #include "message_box_recorder.h"
 #include "platform/message_box.h"
 #include "platform/static_label.h"
-#include "platform/system_menu.h"
 #include "ui/configuration_clipboard.h"
 #include "ui/help_text.h"
 #include "ui_dialog_driver.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -100,10 +100,10 @@ void expectWindowTexts(const WindowTexts& want)
     EXPECT_EQ(qobject_cast<platform::StaticLabel*>(driver.dialog.item(busyLabelId))->text(),
               QString::fromUtf8(want.busy));
 
-    const auto& items = driver.dialog.systemMenu()->items();
-    ASSERT_GE(items.size(), 3u);
-    EXPECT_EQ(items.front().text, QString::fromUtf8(want.closeItem));
-    EXPECT_EQ(items.back().text, QString::fromUtf8(want.aboutItem));
+    const auto items = driver.dialog.actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items.front()->text(), QString::fromUtf8(want.closeItem));
+    EXPECT_EQ(items.back()->text(), QString::fromUtf8(want.aboutItem));
 
     bool aboutSeen = false;
     ModalAnswer answer(&driver.dialog, [&](QWidget* about) {
@@ -119,7 +119,7 @@ void expectWindowTexts(const WindowTexts& want)
         aboutSeen = true;
         dialog->close();
     });
-    driver.dialog.sendSysCommand(aboutCommandId);
+    driver.dialog.menuCommands().about->trigger();
     EXPECT_TRUE(aboutSeen);
 
     const MessageBoxRecorder boxes;
@@ -158,8 +158,8 @@ TEST(WindowLanguageTest, EnglishQuotesHelpAndHint)
         << driver.dialog.noticeLine().toStdString();
     EXPECT_EQ(driver.dialog.item(redButtonId)->toolTip(), QString("Paint Red (key 2)"));
     std::vector<QString> texts;
-    for (const auto& item : driver.dialog.systemMenu()->items())
-        texts.push_back(item.text);
+    for (const QAction* item : driver.dialog.actions())
+        texts.push_back(item->text());
     for (const char* text : {"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "&Help\tF1"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), QString(text)), texts.end()) << text;
 }

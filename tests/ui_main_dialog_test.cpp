@@ -3,12 +3,13 @@
 #include "platform/color_button.h"
 #include "platform/dialog_units.h"
 #include "platform/static_label.h"
-#include "platform/system_menu.h"
 #include "res/resources.h"
 #include "ui_dialog_driver.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -157,37 +158,36 @@ TEST(MainDialogTest, EnterEscapeAndCloseBoxEndTheDialog)
     }
 }
 
-TEST(MainDialogTest, SystemMenuEndsWithTheAboutItem)
+TEST(MainDialogTest, WindowMenuEndsWithTheAboutItem)
 {
     DialogDriver driver;
-    const auto& items = driver.dialog.systemMenu()->items();
-    ASSERT_GE(items.size(), 3u);
-    EXPECT_TRUE(items[items.size() - 2].separator);
-    EXPECT_EQ(items.back().id, aboutCommandId);
-    EXPECT_EQ(items.back().text, QString("&Info über Globulon..."));
+    const auto items = driver.dialog.actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+    EXPECT_EQ(items.back(), driver.dialog.menuCommands().about);
+    EXPECT_EQ(items.back()->text(), QString("&Info über Globulon..."));
 }
 
-TEST(MainDialogTest, SystemCommandsSixteenToThirtyOneOpenTheAboutBox)
+// Chosen in the menu, the about item opens the about box; the main dialog stays.
+TEST(MainDialogTest, TheAboutItemOpensTheAboutBox)
 {
     DialogDriver driver;
-    struct Case {
-        unsigned id;
-        bool opens;
-    } cases[] = {{16, true}, {17, true}, {31, true}, {32, false}, {0, false}, {15, false}, {0xF010, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        QString title;
-        ModalAnswer answer(&driver.dialog, [&](QWidget* about) {
-            title = about->windowTitle();
-            QTest::keyClick(about, Qt::Key_Return); // the default button "OK"
+    QString title;
+    int aboutBoxes = 0;
+    ModalAnswer menu(&driver.dialog, [&](QWidget* popup) {
+        ModalAnswer about(popup, [&](QWidget* box) {
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return); // the default button "OK"
         });
-        driver.dialog.sendSysCommand(c.id);
-        EXPECT_EQ(answer.answered(), c.opens ? 1 : 0);
-        if (c.opens) {
-            EXPECT_EQ(title, QString("Info über Globulon"));
-        }
-        EXPECT_TRUE(driver.dialog.isVisible());
-    }
+        QTest::keyClick(popup, Qt::Key_Up); // round to the last item
+        QTest::keyClick(popup, Qt::Key_Return);
+        aboutBoxes = about.answered();
+    });
+    QTimer::singleShot(0, [&] { QTest::keyClick(&driver.dialog, Qt::Key_F10, Qt::ShiftModifier); });
+    QTRY_COMPARE_WITH_TIMEOUT(menu.answered(), 1, 2000);
+    EXPECT_EQ(aboutBoxes, 1);
+    EXPECT_EQ(title, QString("Info über Globulon"));
+    EXPECT_TRUE(driver.dialog.isVisible());
 }
 
 TEST(MainDialogTest, AboutBoxShowsNameVersionLicenceAndPicture)
@@ -213,7 +213,7 @@ TEST(MainDialogTest, AboutBoxShowsNameVersionLicenceAndPicture)
         checked = true;
         dialog->close(); // its close box
     });
-    driver.dialog.sendSysCommand(aboutCommandId);
+    driver.dialog.menuCommands().about->trigger();
     EXPECT_TRUE(checked);
     EXPECT_TRUE(driver.dialog.isVisible());
 }

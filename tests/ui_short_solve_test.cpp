@@ -9,11 +9,11 @@
 #include "model/notation.h"
 #include "platform/message_box.h"
 #include "platform/static_label.h"
-#include "platform/system_menu.h"
 #include "shortsolver/packed_rows.h"
 #include "test_support.h"
 #include "ui_dialog_driver.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QRegularExpression>
 
@@ -147,12 +147,13 @@ TEST(ShortSolveTest, ShortestSolutionSaysWhetherItIsProven)
     {
         const ScopedVariable nodes(shortSearchNodesVariable, "3000");
         DialogDriver driver;
-        const auto items = driver.dialog.systemMenu()->items();
-        EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const SystemMenu::Item& item) {
-            return item.id == shortestSolveCommandId && item.text == QString::fromUtf8("Kürzes&te Lösung\tF6");
+        const auto items = driver.dialog.actions();
+        const QAction* shortest = driver.dialog.menuCommands().shortestSolve;
+        EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const QAction* item) {
+            return item == shortest && item->text() == QString::fromUtf8("Kürzes&te Lösung\tF6");
         }));
         driver.enterBall(hardBall);
-        driver.dialog.sendSysCommand(shortestSolveCommandId);
+        driver.dialog.menuCommands().shortestSolve->trigger();
         driver.waitForSearch();
         ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
         const int steps = driver.dialog.playbackGuide().stepCount();

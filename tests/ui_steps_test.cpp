@@ -263,7 +263,7 @@ TEST(StepListTest, HiddenByTheMenuAndKeptSo)
         driver.enterBall(mixedBall);
         driver.click(solveButtonId);
         const int wide = driver.dialog.width();
-        driver.dialog.sendSysCommand(toggleStepListCommandId);
+        driver.dialog.menuCommands().toggleStepList->trigger();
         EXPECT_FALSE(driver.dialog.stepList().isVisible());
         EXPECT_LT(driver.dialog.width(), wide);
     }
@@ -272,7 +272,7 @@ TEST(StepListTest, HiddenByTheMenuAndKeptSo)
         driver.enterBall(mixedBall);
         driver.click(solveButtonId);
         EXPECT_FALSE(driver.dialog.stepList().isVisible());
-        driver.dialog.sendSysCommand(toggleStepListCommandId);
+        driver.dialog.menuCommands().toggleStepList->trigger();
         EXPECT_TRUE(driver.dialog.stepList().isVisible());
     }
     DialogDriver again;
@@ -393,7 +393,7 @@ TEST(StepSheetTest, SavedFromTheWindowMenu)
         files->selectFile(pdf);
         static_cast<QDialog*>(files)->accept(); // QFileDialog's own is protected
     });
-    driver.dialog.sendSysCommand(saveStepsPdfCommandId);
+    driver.dialog.menuCommands().saveStepsPdf->trigger();
     EXPECT_EQ(answer.answered(), 1);
     EXPECT_TRUE(QFileInfo(pdf).size() > 1000);
 
@@ -409,7 +409,7 @@ TEST(StepSheetTest, SavedFromTheWindowMenu)
         files->selectFile(dir.filePath(QStringLiteral("no/such/folder/Blatt.pdf")));
         static_cast<QDialog*>(files)->accept(); // QFileDialog's own is protected
     });
-    driver.dialog.sendSysCommand(saveStepsPdfCommandId);
+    driver.dialog.menuCommands().saveStepsPdf->trigger();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].text.contains(QStringLiteral("no/such/folder"))) << shown[0].text.toStdString();
     EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);

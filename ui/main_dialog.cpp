@@ -5,7 +5,6 @@
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
 #include "platform/static_label.h"
-#include "platform/system_menu.h"
 #include "platform/trackbar.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -51,34 +50,39 @@ bool MainDialog::OnInitDialog()
 {
     Dialog::OnInitDialog();
 
-    if (platform::SystemMenu* menu = systemMenu()) {
-        menu->appendSeparator();
-        menu->appendItem(pasteConfigurationCommandId,
-                         QCoreApplication::translate("MainDialog", "Konfiguration &einfügen\tStrg+V"));
-        menu->appendItem(copyConfigurationCommandId,
-                         QCoreApplication::translate("MainDialog", "Konfiguration &kopieren\tStrg+C"));
-        menu->appendItem(copySolutionCommandId, QCoreApplication::translate("MainDialog", "&Lösung kopieren"));
-        menu->appendItem(undoCommandId, QCoreApplication::translate("MainDialog", "&Rückgängig\tStrg+Z"));
-        menu->appendItem(redoCommandId, QCoreApplication::translate("MainDialog", "&Wiederholen\tStrg+Umschalt+Z"));
-        menu->appendItem(editBallCommandId, QCoreApplication::translate("MainDialog", "Ball &bearbeiten\tF2"));
-        menu->appendItem(ball3dCommandId, QCoreApplication::translate("MainDialog", "3-D-&Ansicht\tF4"));
-        menu->appendSeparator();
-        menu->appendItem(shortestSolveCommandId, QCoreApplication::translate("MainDialog", "Kürzes&te Lösung\tF6"));
-        menu->appendSeparator();
-        menu->appendItem(copyStepsCommandId,
-                         QCoreApplication::translate("MainDialog", "&Schritte kopieren\tStrg+Umschalt+C"));
-        menu->appendItem(printStepsCommandId, QCoreApplication::translate("MainDialog", "Schrittblatt &drucken…"));
-        menu->appendItem(saveStepsPdfCommandId,
-                         QCoreApplication::translate("MainDialog", "Schrittblatt als &PDF speichern…"));
-        menu->appendItem(toggleStepListCommandId, stepListToggleText(true));
-        menu->appendSeparator();
-        menu->appendItem(helpCommandId, QCoreApplication::translate("MainDialog", "&Hilfe\tF1"));
-        const std::string about = loadString(aboutMenuStringId);
-        if (!about.empty()) {
-            menu->appendSeparator();
-            menu->appendItem(aboutCommandId, QString::fromStdString(about));
-        }
+    const auto command = [this](const QString& text, auto handler) { return addAction(text, this, handler); };
+    addWindowMenuSeparator();
+    commands.paste = command(QCoreApplication::translate("MainDialog", "Konfiguration &einfügen\tStrg+V"),
+                             &MainDialog::onPasteConfiguration);
+    commands.copyConfiguration = command(QCoreApplication::translate("MainDialog", "Konfiguration &kopieren\tStrg+C"),
+                                         &MainDialog::onCopyConfiguration);
+    commands.copySolution = command(QCoreApplication::translate("MainDialog", "&Lösung kopieren"),
+                                    &MainDialog::onCopySolution);
+    commands.undo = command(QCoreApplication::translate("MainDialog", "&Rückgängig\tStrg+Z"), &MainDialog::onUndo);
+    commands.redo = command(QCoreApplication::translate("MainDialog", "&Wiederholen\tStrg+Umschalt+Z"),
+                            &MainDialog::onRedo);
+    commands.editBall = command(QCoreApplication::translate("MainDialog", "Ball &bearbeiten\tF2"),
+                                &MainDialog::onEditBall);
+    commands.ball3d = command(QCoreApplication::translate("MainDialog", "3-D-&Ansicht\tF4"), &MainDialog::openBall3d);
+    addWindowMenuSeparator();
+    commands.shortestSolve = command(QCoreApplication::translate("MainDialog", "Kürzes&te Lösung\tF6"),
+                                     &MainDialog::onShortestSolve);
+    addWindowMenuSeparator();
+    commands.copySteps = command(QCoreApplication::translate("MainDialog", "&Schritte kopieren\tStrg+Umschalt+C"),
+                                 &MainDialog::onCopySteps);
+    commands.printSteps = command(QCoreApplication::translate("MainDialog", "Schrittblatt &drucken…"),
+                                  &MainDialog::onPrintSteps);
+    commands.saveStepsPdf = command(QCoreApplication::translate("MainDialog", "Schrittblatt als &PDF speichern…"),
+                                    &MainDialog::onSaveStepsPdf);
+    commands.toggleStepList = command(stepListToggleText(true), &MainDialog::onToggleStepList);
+    addWindowMenuSeparator();
+    commands.help = command(QCoreApplication::translate("MainDialog", "&Hilfe\tF1"), &MainDialog::onHelp);
+    const std::string about = loadString(aboutMenuStringId);
+    if (!about.empty()) {
+        addWindowMenuSeparator();
+        commands.about = command(QString::fromStdString(about), &MainDialog::onAbout);
     }
+    connect(this, &Dialog::aboutToShowWindowMenu, this, &MainDialog::updateWindowMenu);
     setWindowIcon(icon); // one icon in every size: the desktop takes the big and the small one
 
     platform::Trackbar* slider = trackbar(viewSliderId);
@@ -210,42 +214,23 @@ void MainDialog::describePicture()
     }
 }
 
-void MainDialog::onSysCommand(unsigned id)
+void MainDialog::onAbout()
 {
-    switch (id & 0xFFF0) {
-    case aboutCommandId: {
-        AboutDialog about(this);
-        about.exec();
-        return;
-    }
-    case pasteConfigurationCommandId: onPasteConfiguration(); return;
-    case copyConfigurationCommandId: onCopyConfiguration(); return;
-    case copySolutionCommandId: onCopySolution(); return;
-    case editBallCommandId: onEditBall(); return;
-    case undoCommandId: onUndo(); return;
-    case redoCommandId: onRedo(); return;
-    case helpCommandId: onHelp(); return;
-    case ball3dCommandId: openBall3d(); return;
-    case shortestSolveCommandId: onShortestSolve(); return;
-    case copyStepsCommandId: onCopySteps(); return;
-    case printStepsCommandId: onPrintSteps(); return;
-    case saveStepsPdfCommandId: onSaveStepsPdf(); return;
-    case toggleStepListCommandId: onToggleStepList(); return;
-    default: Dialog::onSysCommand(id); return;
-    }
+    AboutDialog about(this);
+    about.exec();
 }
 
-void MainDialog::onInitMenu(platform::SystemMenu& menu)
+void MainDialog::updateWindowMenu()
 {
-    menu.setItemEnabled(pasteConfigurationCommandId, canEnterCells());
-    menu.setItemEnabled(copySolutionCommandId, guide.hasSolution());
-    menu.setItemEnabled(undoCommandId, canChangeBall() && history.canUndo());
-    menu.setItemEnabled(redoCommandId, canChangeBall() && history.canRedo());
-    menu.setItemEnabled(editBallCommandId, mode == DialogMode::playback && guide.hasSolution());
-    menu.setItemEnabled(shortestSolveCommandId, canEnterCells());
-    for (unsigned id : {copyStepsCommandId, printStepsCommandId, saveStepsPdfCommandId})
-        menu.setItemEnabled(id, guide.hasSolution());
-    menu.setItemText(toggleStepListCommandId, stepListToggleText(stepListWanted));
+    commands.paste->setEnabled(canEnterCells());
+    commands.copySolution->setEnabled(guide.hasSolution());
+    commands.undo->setEnabled(canChangeBall() && history.canUndo());
+    commands.redo->setEnabled(canChangeBall() && history.canRedo());
+    commands.editBall->setEnabled(mode == DialogMode::playback && guide.hasSolution());
+    commands.shortestSolve->setEnabled(canEnterCells());
+    for (QAction* steps : {commands.copySteps, commands.printSteps, commands.saveStepsPdf})
+        steps->setEnabled(guide.hasSolution());
+    commands.toggleStepList->setText(stepListToggleText(stepListWanted));
 }
 
 void MainDialog::paintEvent(QPaintEvent* event)

@@ -26,6 +26,7 @@
 #include <optional>
 
 class Ball3dWindow;
+class QAction;
 class StepList;
 
 // The main dialog: entry of a ball, the solve command and the playback of its solution.
@@ -68,11 +69,28 @@ public:
     // The 3-D view, once opened.
     Ball3dWindow* ball3d() const { return ball3dWindow.get(); }
 
+    // The window menu's commands; tests trigger them as the menu does.
+    struct MenuCommands {
+        QAction* paste = nullptr;
+        QAction* copyConfiguration = nullptr;
+        QAction* copySolution = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* editBall = nullptr;
+        QAction* ball3d = nullptr;
+        QAction* shortestSolve = nullptr;
+        QAction* copySteps = nullptr;
+        QAction* printSteps = nullptr;
+        QAction* saveStepsPdf = nullptr;
+        QAction* toggleStepList = nullptr;
+        QAction* help = nullptr;
+        QAction* about = nullptr; // none when the resources carry no text for it
+    };
+    const MenuCommands& menuCommands() const { return commands; }
+
 protected:
     bool OnInitDialog() override;
     void paintEvent(QPaintEvent* event) override;
-    void onSysCommand(unsigned id) override;
-    void onInitMenu(platform::SystemMenu& menu) override;
     // Ending with a ball entered or a solution shown asks first; during a search it is lost.
     void accept() override;
     void reject() override;
@@ -110,6 +128,9 @@ private:
     void keepBall();
     void restoreKeptBall();
     void onHelp();
+    void onAbout();
+    // Just before the window menu opens: which of its commands can run now.
+    void updateWindowMenu();
     void onReset();
     void onTestBall();
     void lockControls(bool locked);
@@ -168,6 +189,7 @@ private:
     void describePicture();
 
     QIcon icon;
+    MenuCommands commands;
     DialogMode mode = DialogMode::entry;
     // The ball as entered, also while its solution is played back.
     BallEntry entry;
