@@ -150,9 +150,14 @@ QFont dialogFont(const DialogTemplate& dialogTemplate)
     return font;
 }
 
-std::map<int, QWidget*> buildControls(QWidget& dialog, const DialogTemplate& dialogTemplate)
+QString controlName(int id)
 {
-    std::map<int, QWidget*> byId;
+    return QStringLiteral("control%1").arg(id);
+}
+
+std::vector<QWidget*> buildControls(QWidget& dialog, const DialogTemplate& dialogTemplate)
+{
+    std::vector<QWidget*> made;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QRect area = dialogUnitsToPixels(control.x, control.y, control.width, control.height);
         if (control.kind == ControlKind::etchedLine)
@@ -165,9 +170,10 @@ std::map<int, QWidget*> buildControls(QWidget& dialog, const DialogTemplate& dia
         widget->setEnabled(!(control.style & disabled));
         widget->setHidden(control.style & hidden);
         if (control.id != noControlId)
-            byId.emplace(control.id, widget);
+            widget->setObjectName(controlName(control.id));
+        made.push_back(widget);
     }
-    return byId;
+    return made;
 }
 
 } // namespace platform

@@ -3,15 +3,12 @@
 
 #include "platform/control_builder.h"
 #include "platform/dialog_units.h"
-#include "platform/trackbar.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QImage>
 #include <QMenu>
-#include <QPixmap>
 #include <QShortcut>
 
 #include <utility>
@@ -58,8 +55,8 @@ void Dialog::createWindow()
     created_ = true;
     setFont(dialogFont(template_));
     setFixedSize(dialogUnitsToPixelsX(template_.width), dialogUnitsToPixelsY(template_.height));
-    items_ = buildControls(*this, template_);
-    if (QAbstractButton* ok = button(okButtonId))
+    const std::vector<QWidget*> controls = buildControls(*this, template_);
+    if (auto* ok = findControl<QAbstractButton>(*this, okButtonId))
         connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
 
     for (QKeySequence keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
@@ -69,10 +66,9 @@ void Dialog::createWindow()
 
     if (OnInitDialog()) {
         // The first control with a tab stop that can take the focus gets it.
-        for (const ControlTemplate& control : template_.controls) {
-            QWidget* widget = item(control.id);
-            if ((control.style & tabStop) && widget && !widget->isHidden() && widget->isEnabled()) {
-                widget->setFocus(Qt::OtherFocusReason);
+        for (QWidget* control : controls) {
+            if (control->focusPolicy() != Qt::NoFocus && !control->isHidden() && control->isEnabled()) {
+                control->setFocus(Qt::OtherFocusReason);
                 break;
             }
         }
@@ -84,55 +80,6 @@ void Dialog::setVisible(bool visible)
     if (visible)
         createWindow();
     QDialog::setVisible(visible);
-}
-
-QWidget* Dialog::item(int id) const
-{
-    const auto found = items_.find(id);
-    return found == items_.end() ? nullptr : found->second;
-}
-
-QAbstractButton* Dialog::button(int id) const
-{
-    return qobject_cast<QAbstractButton*>(item(id));
-}
-
-Trackbar* Dialog::trackbar(int id) const
-{
-    return qobject_cast<Trackbar*>(item(id));
-}
-
-void Dialog::enableItem(int id, bool enable)
-{
-    if (QWidget* widget = item(id))
-        widget->setEnabled(enable);
-}
-
-void Dialog::showItem(int id, bool show)
-{
-    if (QWidget* widget = item(id))
-        widget->setHidden(!show);
-}
-
-void Dialog::setButtonImage(int id, const QImage& image, const QImage& doubleDensity)
-{
-    if (QAbstractButton* target = button(id)) {
-        QIcon icon(QPixmap::fromImage(image));
-        if (!doubleDensity.isNull()) {
-            QPixmap fine = QPixmap::fromImage(doubleDensity);
-            fine.setDevicePixelRatio(2);
-            icon.addPixmap(fine);
-        }
-        target->setText(QString());
-        target->setIcon(icon);
-        target->setIconSize(image.size());
-    }
-}
-
-void Dialog::redrawItemNow(int id)
-{
-    if (QWidget* widget = item(id); widget && widget->isVisible())
-        widget->repaint();
 }
 
 void Dialog::repaintNow()

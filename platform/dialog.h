@@ -5,18 +5,12 @@
 
 #include <QDialog>
 
-#include <map>
-
-class QAbstractButton;
-class QImage;
-
 namespace platform {
 
-class Trackbar;
-
-// A dialog built from a template, the first time it is shown. A derived dialog connects the
-// signals of its controls (found by id) in OnInitDialog. The template's OK button accepts the
-// dialog; Escape and the close box reject it, as QDialog does.
+// A dialog built from a template, the first time it is shown. A derived dialog keeps its
+// controls in members (findControl by the template's id) and connects their signals in
+// OnInitDialog. The template's OK button accepts the dialog; Escape and the close box reject
+// it, as QDialog does.
 //
 // Window managers keep their window menu to themselves, so the dialog has one of its own:
 // "Schließen", then the dialog's actions (QWidget::actions) in order, opened by a right-click
@@ -32,16 +26,6 @@ public:
     // Showing the dialog the first time creates its controls and runs OnInitDialog.
     void setVisible(bool visible) override;
 
-    // Controls by id; nullptr for an unknown id or a control of another kind.
-    QWidget* item(int id) const;
-    QAbstractButton* button(int id) const;
-    Trackbar* trackbar(int id) const;
-    void enableItem(int id, bool enable);
-    void showItem(int id, bool show);
-    // doubleDensity: the same image at twice the pixels, shown on screens that scale by more than 1.
-    void setButtonImage(int id, const QImage& image, const QImage& doubleDensity = {});
-    // Invalidates, erases and repaints one control's area before returning.
-    void redrawItemNow(int id);
     // Paints the whole client area before returning.
     void repaintNow();
 
@@ -62,7 +46,6 @@ private:
     void popupWindowMenu(QPoint globalPosition);
 
     const DialogTemplate template_;
-    std::map<int, QWidget*> items_; // owned by this widget as their parent
     bool created_ = false;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog layer: templates, units, routing, the trackbar's keys, system menu, message box.
 #include "message_box_recorder.h"
+#include "platform/control_builder.h"
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
@@ -63,8 +64,9 @@ public:
 protected:
     bool OnInitDialog() override
     {
-        connect(button(10), &QAbstractButton::clicked, this, [this] { commands.push_back(10); });
-        Trackbar* slider = trackbar(11);
+        connect(findControl<QAbstractButton>(*this, 10), &QAbstractButton::clicked, this,
+                [this] { commands.push_back(10); });
+        Trackbar* slider = findControl<Trackbar>(*this, 11);
         connect(slider, &QAbstractSlider::actionTriggered, this, [this, slider](int action) {
             scrolls.push_back({action, slider->sliderPosition()});
         });
@@ -107,44 +109,41 @@ TEST_F(DialogLayerTest, ControlsFollowTheTemplate)
 {
     EXPECT_EQ(dialog.windowTitle(), QString("Probe"));
     EXPECT_EQ(dialog.size(), QSize(300, 163));
-    ASSERT_NE(dialog.item(okButtonId), nullptr);
-    EXPECT_EQ(dialog.item(okButtonId)->geometry(), dialogUnitsToPixels(140, 80, 50, 14));
-    EXPECT_TRUE(static_cast<QPushButton*>(dialog.item(okButtonId))->isDefault());
-    EXPECT_FALSE(static_cast<QPushButton*>(dialog.item(10))->isDefault());
-    EXPECT_NE(dialog.trackbar(11), nullptr);
-    EXPECT_EQ(dialog.trackbar(10), nullptr);
-    EXPECT_TRUE(dialog.item(12)->isHidden());
-    EXPECT_FALSE(dialog.item(13)->isEnabled());
-    EXPECT_EQ(dialog.item(99), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.item(okButtonId));
+    ASSERT_NE(findControl(dialog, okButtonId), nullptr);
+    EXPECT_EQ(findControl(dialog, okButtonId)->geometry(), dialogUnitsToPixels(140, 80, 50, 14));
+    EXPECT_TRUE(static_cast<QPushButton*>(findControl(dialog, okButtonId))->isDefault());
+    EXPECT_FALSE(static_cast<QPushButton*>(findControl(dialog, 10))->isDefault());
+    EXPECT_NE(findControl<Trackbar>(dialog, 11), nullptr);
+    EXPECT_EQ(findControl<Trackbar>(dialog, 10), nullptr);
+    EXPECT_TRUE(findControl(dialog, 12)->isHidden());
+    EXPECT_FALSE(findControl(dialog, 13)->isEnabled());
+    EXPECT_EQ(findControl(dialog, 99), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), findControl(dialog, okButtonId));
 
     // Tab order is template order; the disabled button is skipped.
     std::vector<QWidget*> order;
-    QWidget* widget = dialog.item(okButtonId);
+    QWidget* widget = findControl(dialog, okButtonId);
     for (int i = 0; i < 3; ++i) {
         order.push_back(widget);
         widget = widget->nextInFocusChain();
     }
-    EXPECT_EQ(order, (std::vector<QWidget*>{dialog.item(okButtonId), dialog.item(10), dialog.item(11)}));
+    EXPECT_EQ(
+        order,
+        (std::vector<QWidget*>{findControl(dialog, okButtonId), findControl(dialog, 10), findControl(dialog, 11)}));
 }
 
-TEST_F(DialogLayerTest, ControlOperations)
+TEST_F(DialogLayerTest, SettingTheTrackbarIsNoAction)
 {
-    dialog.showItem(12, true);
-    EXPECT_FALSE(dialog.item(12)->isHidden());
-    dialog.enableItem(13, true);
-    EXPECT_TRUE(dialog.item(13)->isEnabled());
-    dialog.enableItem(99, true); // unknown ids are ignored
-
-    dialog.trackbar(11)->setRange(0, 8);
-    dialog.trackbar(11)->setValue(4);
-    EXPECT_EQ(dialog.trackbar(11)->value(), 4);
-    EXPECT_TRUE(dialog.scrolls.empty()); // setting the position is no action
+    Trackbar* slider = findControl<Trackbar>(dialog, 11);
+    slider->setRange(0, 8);
+    slider->setValue(4);
+    EXPECT_EQ(slider->value(), 4);
+    EXPECT_TRUE(dialog.scrolls.empty());
 }
 
 TEST_F(DialogLayerTest, ClicksBecomeCommandsByControlId)
 {
-    QTest::mouseClick(dialog.item(10), Qt::LeftButton);
+    QTest::mouseClick(findControl(dialog, 10), Qt::LeftButton);
     EXPECT_EQ(dialog.commands, std::vector<int>{10});
     EXPECT_TRUE(dialog.isVisible());
 }
@@ -184,7 +183,7 @@ TEST(DialogEndTest, ExecBuildsTheDialogAndReturnsTheResult)
     testApplication();
     SampleDialog dialog;
     ModalAnswer answer(nullptr, [](QWidget* modal) {
-        EXPECT_NE(static_cast<SampleDialog*>(modal)->item(okButtonId), nullptr);
+        EXPECT_NE(findControl(*modal, okButtonId), nullptr);
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
@@ -201,7 +200,7 @@ struct KeyCase {
 TEST_F(DialogLayerTest, TrackbarKeysTriggerOneActionEach)
 {
     using Slider = QAbstractSlider;
-    Trackbar* slider = dialog.trackbar(11);
+    Trackbar* slider = findControl<Trackbar>(dialog, 11);
     slider->setRange(0, 8);
     const KeyCase cases[] = {
         {"Right raises", Qt::Key_Right, 4, {Slider::SliderSingleStepAdd, 5}},
@@ -226,7 +225,7 @@ TEST_F(DialogLayerTest, TrackbarKeysTriggerOneActionEach)
 
 TEST_F(DialogLayerTest, TrackbarMouseDragAndPageClicks)
 {
-    Trackbar* slider = dialog.trackbar(11);
+    Trackbar* slider = findControl<Trackbar>(dialog, 11);
     slider->setRange(0, 8);
     slider->setValue(4);
     dialog.scrolls.clear();

@@ -2,6 +2,7 @@
 // Long use of the window: many rounds of entering a ball, solving it, playing the solution
 // forwards and backwards, turning the slider and Reset, driven through the dialog's controls.
 // The process's memory must settle after the first rounds; the sanitized run adds the leak check.
+#include "platform/control_builder.h"
 #include "platform/message_box.h"
 #include "res/resource_ids.h"
 #include "test_support.h"
@@ -92,11 +93,11 @@ public:
     // The solve command hands its result over through the event loop.
     void click(int id)
     {
-        dialog.button(id)->click();
+        platform::findControl<QAbstractButton>(dialog, id)->click();
         while (dialog.searchRunning())
             QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     }
-    void key(int id, Qt::Key key) { QTest::keyClick(dialog.item(id), key); }
+    void key(int id, Qt::Key key) { QTest::keyClick(platform::findControl(dialog, id), key); }
     DialogState state() const { return dialog.dialogState(); }
     const PlaybackGuide& guide() const { return dialog.playbackGuide(); }
 

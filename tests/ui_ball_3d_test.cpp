@@ -32,7 +32,7 @@ class Ball3dWindowTest : public ::testing::Test {
 protected:
     Ball3dWindow& open()
     {
-        QTest::keyClick(driver.dialog.item(stepForwardButtonId), Qt::Key_F4);
+        QTest::keyClick(platform::findControl(driver.dialog, stepForwardButtonId), Qt::Key_F4);
         QApplication::processEvents();
         Ball3dWindow* window = driver.dialog.ball3d();
         if (!window)

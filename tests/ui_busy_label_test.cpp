@@ -59,10 +59,10 @@ TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasComeAndStopsIt)
     });
     DialogDriver driver;
     driver.enterBall(testBall);
-    const auto* label = qobject_cast<StaticLabel*>(driver.dialog.item(busyLabelId));
+    const auto* label = qobject_cast<StaticLabel*>(platform::findControl(driver.dialog, busyLabelId));
     ASSERT_NE(label, nullptr);
 
-    driver.dialog.button(shortSolveButtonId)->click();
+    platform::findControl<QAbstractButton>(driver.dialog, shortSolveButtonId)->click();
     ASSERT_TRUE(driver.dialog.searchRunning());
     const QRegularExpression percentText(QString::fromUtf8("^Tabellen vorbereiten \\(einmalig\\) (\\d+) %$"));
     std::vector<int> percents;
@@ -78,7 +78,8 @@ TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasComeAndStopsIt)
                                      .boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
                                                    label->text());
             EXPECT_TRUE(label->contentsRect().contains(needed)) << label->text().toStdString();
-            EXPECT_LE(label->geometry().bottom(), driver.dialog.item(stopSearchButtonId)->geometry().top());
+            EXPECT_LE(label->geometry().bottom(),
+                      platform::findControl(driver.dialog, stopSearchButtonId)->geometry().top());
             if (percents.empty() || percents.back() != percent)
                 percents.push_back(percent);
         } else {
@@ -94,7 +95,7 @@ TEST(BusyLabelTest, ShowsHowFarTheTableBuildHasComeAndStopsIt)
     EXPECT_FALSE(driver.enabled(solveButtonId)); // still locked while it builds
 
     ASSERT_TRUE(driver.visible(stopSearchButtonId));
-    driver.dialog.button(stopSearchButtonId)->click();
+    platform::findControl<QAbstractButton>(driver.dialog, stopSearchButtonId)->click();
     timer.restart();
     while (driver.dialog.searchRunning() && timer.elapsed() < 120000)
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);

@@ -61,7 +61,7 @@ TEST(ControlNamesTest, EveryControlHasItsNameAndAToolTip)
     std::set<QString> toolTips;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QWidget* control = driver.dialog.item(c.id);
+        QWidget* control = platform::findControl(driver.dialog, c.id);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->accessibleName(), QString::fromUtf8(c.name));
         EXPECT_FALSE(control->toolTip().isEmpty());
@@ -69,9 +69,10 @@ TEST(ControlNamesTest, EveryControlHasItsNameAndAToolTip)
             << "tooltip shared: " << control->toolTip().toStdString();
     }
     // A colour button's tooltip names its own colour.
-    EXPECT_TRUE(driver.dialog.item(lightGreenButtonId)->toolTip().contains(QString::fromUtf8("Hellgrün")));
+    EXPECT_TRUE(
+        platform::findControl(driver.dialog, lightGreenButtonId)->toolTip().contains(QString::fromUtf8("Hellgrün")));
     for (int id : {busyLabelId, stepLineId})
-        EXPECT_FALSE(driver.dialog.item(id)->toolTip().isEmpty()) << id;
+        EXPECT_FALSE(platform::findControl(driver.dialog, id)->toolTip().isEmpty()) << id;
 }
 
 TEST(ControlNamesTest, ArrowButtonsAreNamedByMode)
@@ -83,22 +84,26 @@ TEST(ControlNamesTest, ArrowButtonsAreNamedByMode)
         return IDYES;
     });
     DialogDriver driver;
-    const QString entryBackTip = driver.dialog.item(stepBackButtonId)->toolTip();
-    const QString entryForwardTip = driver.dialog.item(stepForwardButtonId)->toolTip();
+    const QString entryBackTip = platform::findControl(driver.dialog, stepBackButtonId)->toolTip();
+    const QString entryForwardTip = platform::findControl(driver.dialog, stepForwardButtonId)->toolTip();
     driver.enterBall(turnsOnly);
     driver.click(solveButtonId);
     ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
-    EXPECT_EQ(driver.dialog.item(stepBackButtonId)->accessibleName(), QString::fromUtf8("Zug zurück"));
-    EXPECT_EQ(driver.dialog.item(stepForwardButtonId)->accessibleName(), QString::fromUtf8("Nächster Zug"));
-    EXPECT_NE(driver.dialog.item(stepBackButtonId)->toolTip(), entryBackTip);
-    EXPECT_NE(driver.dialog.item(stepForwardButtonId)->toolTip(), entryForwardTip);
+    EXPECT_EQ(platform::findControl(driver.dialog, stepBackButtonId)->accessibleName(),
+              QString::fromUtf8("Zug zurück"));
+    EXPECT_EQ(platform::findControl(driver.dialog, stepForwardButtonId)->accessibleName(),
+              QString::fromUtf8("Nächster Zug"));
+    EXPECT_NE(platform::findControl(driver.dialog, stepBackButtonId)->toolTip(), entryBackTip);
+    EXPECT_NE(platform::findControl(driver.dialog, stepForwardButtonId)->toolTip(), entryForwardTip);
 
     driver.click(resetButtonId);
     ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
-    EXPECT_EQ(driver.dialog.item(stepBackButtonId)->accessibleName(), QString::fromUtf8("Vorige Zelle"));
-    EXPECT_EQ(driver.dialog.item(stepForwardButtonId)->accessibleName(), QString::fromUtf8("Nächste Zelle"));
-    EXPECT_EQ(driver.dialog.item(stepBackButtonId)->toolTip(), entryBackTip);
-    EXPECT_EQ(driver.dialog.item(stepForwardButtonId)->toolTip(), entryForwardTip);
+    EXPECT_EQ(platform::findControl(driver.dialog, stepBackButtonId)->accessibleName(),
+              QString::fromUtf8("Vorige Zelle"));
+    EXPECT_EQ(platform::findControl(driver.dialog, stepForwardButtonId)->accessibleName(),
+              QString::fromUtf8("Nächste Zelle"));
+    EXPECT_EQ(platform::findControl(driver.dialog, stepBackButtonId)->toolTip(), entryBackTip);
+    EXPECT_EQ(platform::findControl(driver.dialog, stepForwardButtonId)->toolTip(), entryForwardTip);
 }
 
 TEST(ControlNamesTest, PictureDescriptionFollowsTheCursorCell)
@@ -127,7 +132,7 @@ TEST(ControlNamesTest, PictureDescriptionFollowsTheStepLineInPlayback)
     driver.click(solveButtonId);
     QWidget* picture = pictureOf(driver.dialog);
     ASSERT_NE(picture, nullptr);
-    const auto* stepLine = qobject_cast<platform::StaticLabel*>(driver.dialog.item(stepLineId));
+    const auto* stepLine = qobject_cast<platform::StaticLabel*>(platform::findControl(driver.dialog, stepLineId));
     ASSERT_NE(stepLine, nullptr);
     const int steps = driver.dialog.playbackGuide().stepCount();
     for (int step = 0; step <= steps; ++step) {

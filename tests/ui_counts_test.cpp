@@ -35,7 +35,7 @@ TEST(EntryCountsTest, ShownInEntryBesideThePictureAndTheControls)
     EXPECT_FALSE(place.intersects(QRect(MainDialog::pictureOrigin, driver.dialog.picture().size())));
     for (int id : {quitButtonId, viewSliderId, solveButtonId, resetButtonId, busyLabelId, stepBackButtonId,
                    stepForwardButtonId, redButtonId, darkBlueButtonId})
-        EXPECT_FALSE(place.intersects(driver.dialog.item(id)->geometry())) << id;
+        EXPECT_FALSE(place.intersects(platform::findControl(driver.dialog, id)->geometry())) << id;
     // Everything it says fits.
     const QFontMetrics metrics(counts.font());
     EXPECT_LE(metrics.horizontalAdvance("Pol·Äq.") + metrics.horizontalAdvance(counts.emptyText()) + 4, place.width());

@@ -72,7 +72,8 @@ TEST(DensityTest, ArrowButtonsShowTheirFinerImages)
     DialogDriver driver;
     for (int id : {stepBackButtonId, stepForwardButtonId}) {
         SCOPED_TRACE(id);
-        const QPixmap shown = driver.dialog.button(id)->icon().pixmap(QSize(30, 20), 2.0);
+        const QPixmap shown =
+            platform::findControl<QAbstractButton>(driver.dialog, id)->icon().pixmap(QSize(30, 20), 2.0);
         EXPECT_EQ(shown.size(), QSize(60, 40));
         const int bitmap = id == stepBackButtonId ? leftArrowBitmapId : rightArrowBitmapId;
         EXPECT_TRUE(shown.toImage().convertToFormat(QImage::Format_RGB32) == loadBitmap(bitmap, 2));
@@ -85,7 +86,7 @@ TEST(DensityTest, ColourButtonEdgesAreUnbroken)
 {
     DialogDriver driver;
     // One without the focus, whose dotted ring would cross the face.
-    auto* button = qobject_cast<platform::ColorButton*>(driver.dialog.item(darkBlueButtonId));
+    auto* button = qobject_cast<platform::ColorButton*>(platform::findControl(driver.dialog, darkBlueButtonId));
     ASSERT_NE(button, nullptr);
     ASSERT_FALSE(button->hasFocus());
     const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -115,10 +116,10 @@ TEST(DensityTest, ColourButtonEdgesAreUnbroken)
 TEST(DensityTest, ColourButtonsShowTheirKeyLegibly)
 {
     DialogDriver driver;
-    driver.dialog.item(quitButtonId)->setFocus(); // no focus ring on the colours
+    platform::findControl(driver.dialog, quitButtonId)->setFocus(); // no focus ring on the colours
     for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
         SCOPED_TRACE(id);
-        auto* button = qobject_cast<platform::ColorButton*>(driver.dialog.item(id));
+        auto* button = qobject_cast<platform::ColorButton*>(platform::findControl(driver.dialog, id));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->cornerText(), QString::number(colorOfButton(id)));
         expectLegibleCornerDigit(*button);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/control_builder.h"
 #include "platform/trackbar.h"
 #include "res/resource_ids.h"
 #include "ui/ball_view.h"
@@ -36,7 +37,7 @@ public:
     // a thread of their own and hand their result to the event loop.
     void click(int id)
     {
-        dialog.button(id)->click();
+        platform::findControl<QAbstractButton>(dialog, id)->click();
         waitForSearch();
     }
     void waitForSearch()
@@ -51,7 +52,7 @@ public:
         for (int i = 0; i < times; ++i)
             click(id);
     }
-    void key(int id, Qt::Key key) { QTest::keyClick(dialog.item(id), key); }
+    void key(int id, Qt::Key key) { QTest::keyClick(platform::findControl(dialog, id), key); }
 
     static int buttonOf(BallColor code)
     {
@@ -80,7 +81,7 @@ public:
     // The view slider's thumb dragged to a position and released there.
     void dragSliderTo(int position)
     {
-        platform::Trackbar* slider = dialog.trackbar(viewSliderId);
+        platform::Trackbar* slider = platform::findControl<platform::Trackbar>(dialog, viewSliderId);
         slider->setSliderDown(true);
         slider->setSliderPosition(position);
         slider->setSliderDown(false);
@@ -97,9 +98,9 @@ public:
         return red;
     }
 
-    bool enabled(int id) const { return dialog.item(id)->isEnabled(); }
-    bool visible(int id) const { return !dialog.item(id)->isHidden(); }
-    int sliderValue() const { return dialog.trackbar(viewSliderId)->value(); }
+    bool enabled(int id) const { return platform::findControl(dialog, id)->isEnabled(); }
+    bool visible(int id) const { return !platform::findControl(dialog, id)->isHidden(); }
+    int sliderValue() const { return platform::findControl<platform::Trackbar>(dialog, viewSliderId)->value(); }
 
 private:
     QTemporaryDir ownFolder_;

@@ -61,28 +61,28 @@ TEST(ColourClickTest, EachButtonShowsItsKey)
     for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
         SCOPED_TRACE(id);
         const BallColor code = colorOfButton(id);
-        auto* button = qobject_cast<ColorButton*>(driver.dialog.item(id));
+        auto* button = qobject_cast<ColorButton*>(platform::findControl(driver.dialog, id));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->cornerText(), QString::number(code));
         EXPECT_TRUE(button->toolTip().endsWith(QStringLiteral(" färben (Taste %1)").arg(code)))
             << button->toolTip().toStdString();
         // The key written on it paints its colour.
-        driver.dialog.item(quitButtonId)->setFocus();
+        platform::findControl(driver.dialog, quitButtonId)->setFocus();
         const int cell = driver.dialog.ballEntry().cursorCell();
         press(static_cast<Qt::Key>(Qt::Key_0 + code));
         EXPECT_EQ(driver.dialog.ballView().cells[std::size_t(cell)], code);
     }
-    EXPECT_EQ(driver.dialog.item(redButtonId)->toolTip(), QString("Rot färben (Taste 2)"));
+    EXPECT_EQ(platform::findControl(driver.dialog, redButtonId)->toolTip(), QString("Rot färben (Taste 2)"));
 }
 
 // At the screen's own density here; the density tests look at 1.5 and 2.
 TEST(ColourClickTest, TheKeyOnEachButtonIsLegible)
 {
     DialogDriver driver;
-    driver.dialog.item(quitButtonId)->setFocus();
+    platform::findControl(driver.dialog, quitButtonId)->setFocus();
     for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
         SCOPED_TRACE(id);
-        auto* button = qobject_cast<ColorButton*>(driver.dialog.item(id));
+        auto* button = qobject_cast<ColorButton*>(platform::findControl(driver.dialog, id));
         ASSERT_NE(button, nullptr);
         expectLegibleCornerDigit(*button);
     }
@@ -150,12 +150,15 @@ TEST(UndoTest, EveryChangeUndoesAndRedoesByKeysAndMenu)
     // Back through Reset (to the playback at its step), the paste, the paints; then forward
     // again, by each way there is.
     const std::vector<std::function<void()>> undoWays{
-        [&] { QTest::keyClick(driver.dialog.item(quitButtonId), Qt::Key_Z, Qt::ControlModifier); },
+        [&] { QTest::keyClick(platform::findControl(driver.dialog, quitButtonId), Qt::Key_Z, Qt::ControlModifier); },
         [&] { driver.dialog.menuCommands().undo->trigger(); },
     };
     const std::vector<std::function<void()>> redoWays{
-        [&] { QTest::keyClick(driver.dialog.item(quitButtonId), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
-        [&] { QTest::keyClick(driver.dialog.item(quitButtonId), Qt::Key_Y, Qt::ControlModifier); },
+        [&] {
+            QTest::keyClick(platform::findControl(driver.dialog, quitButtonId), Qt::Key_Z,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+        },
+        [&] { QTest::keyClick(platform::findControl(driver.dialog, quitButtonId), Qt::Key_Y, Qt::ControlModifier); },
         [&] { driver.dialog.menuCommands().redo->trigger(); },
     };
     for (std::size_t i = seen.size() - 1; i-- > 0;) {
@@ -184,7 +187,7 @@ TEST(UndoTest, EditBallUndoesBackToThePlayback)
     press(Qt::Key_F2);
     ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
     EXPECT_EQ(driver.dialog.ballView().cells, testBall);
-    QWidget* focus = driver.dialog.item(quitButtonId);
+    QWidget* focus = platform::findControl(driver.dialog, quitButtonId);
     QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
     EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 2);
@@ -214,7 +217,7 @@ TEST(UndoTest, MenuItemsFollowWhatCanBeUndone)
         EXPECT_EQ(shown.count(item), 1u) << "no item " << item->text().toStdString();
         return shown[item];
     };
-    QWidget* focus = driver.dialog.item(redButtonId); // the menu takes the focus while it is open
+    QWidget* focus = platform::findControl(driver.dialog, redButtonId); // the menu takes the focus while it is open
     EXPECT_FALSE(enabled(driver.dialog.menuCommands().undo));
     EXPECT_FALSE(enabled(driver.dialog.menuCommands().redo));
     QTest::keyClick(focus, Qt::Key_4);
@@ -262,7 +265,7 @@ TEST(HelpTest, FOneAndTheMenuShowTheHelp)
     const MessageBoxRecorder boxes;
     press(Qt::Key_F1);
     driver.dialog.menuCommands().help->trigger();
-    driver.dialog.item(viewSliderId)->setFocus();
+    platform::findControl(driver.dialog, viewSliderId)->setFocus();
     press(Qt::Key_F1);
     ASSERT_EQ(boxes.shown().size(), 3u);
     for (const MessageBoxRequest& shown : boxes.shown()) {
@@ -309,8 +312,8 @@ TEST(ShortcutTest, CtrlReturnSolvesShortCtrlShiftReturnSolves)
     driver.waitForSearch();
     EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);
     // The tooltips name them.
-    EXPECT_TRUE(driver.dialog.item(solveButtonId)->toolTip().contains("Strg+Umschalt+Eingabe"));
-    EXPECT_TRUE(driver.dialog.item(shortSolveButtonId)->toolTip().contains("Strg+Eingabe"));
+    EXPECT_TRUE(platform::findControl(driver.dialog, solveButtonId)->toolTip().contains("Strg+Umschalt+Eingabe"));
+    EXPECT_TRUE(platform::findControl(driver.dialog, shortSolveButtonId)->toolTip().contains("Strg+Eingabe"));
 }
 
 } // namespace

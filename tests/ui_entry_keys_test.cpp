@@ -130,8 +130,8 @@ TEST(EntryKeysTest, KeysReachTheDialogWhereverTheFocusIs)
                    viewSliderId}) {
         SCOPED_TRACE(id);
         DialogDriver driver;
-        driver.dialog.item(id)->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), driver.dialog.item(id));
+        platform::findControl(driver.dialog, id)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), platform::findControl(driver.dialog, id));
         press(Qt::Key_5);
         press(Qt::Key_Down);
         press(Qt::Key_Right);
@@ -141,7 +141,7 @@ TEST(EntryKeysTest, KeysReachTheDialogWhereverTheFocusIs)
         } else {
             EXPECT_EQ(placeOf(driver), (Place{1, 2, 4}));
         }
-        EXPECT_EQ(QApplication::focusWidget(), driver.dialog.item(id)); // the arrows moved no focus
+        EXPECT_EQ(QApplication::focusWidget(), platform::findControl(driver.dialog, id)); // the arrows moved no focus
     }
 }
 
@@ -159,7 +159,7 @@ TEST(EntryKeysTest, PlaybackModeTakesNoEntryKeys)
     const Place place = placeOf(driver);
     for (int id : {quitButtonId, stepForwardButtonId}) {
         SCOPED_TRACE(id);
-        driver.dialog.item(id)->setFocus();
+        platform::findControl(driver.dialog, id)->setFocus();
         for (Qt::Key key : {Qt::Key_0, Qt::Key_7, Qt::Key_Delete, Qt::Key_Minus, Qt::Key_Backspace})
             press(key);
         EXPECT_EQ(driver.dialog.ballView().cells, cells);
@@ -176,7 +176,7 @@ TEST(EntryKeysTest, PlaybackModeTakesNoEntryKeys)
         press(Qt::Key_Up);
         EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 0);
         EXPECT_EQ(driver.dialog.ballEntry().cells(), entered);
-        EXPECT_EQ(QApplication::focusWidget(), driver.dialog.item(id)); // the keys moved no focus
+        EXPECT_EQ(QApplication::focusWidget(), platform::findControl(driver.dialog, id)); // the keys moved no focus
     }
 }
 

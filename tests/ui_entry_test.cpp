@@ -134,7 +134,7 @@ TEST(EntryTest, SliderActions)
         DialogDriver driver;
         driver.dragSliderTo(c.start);
         PaintCounter paints(&driver.dialog);
-        c.act(*driver.dialog.trackbar(viewSliderId));
+        c.act(*platform::findControl<platform::Trackbar>(driver.dialog, viewSliderId));
         EXPECT_EQ(driver.dialog.ballView().viewOffset, c.expected);
         EXPECT_EQ(paints.count(), c.repaints ? 1 : 0);
     }
@@ -163,7 +163,7 @@ TEST(EntryTest, TestBallCommandSetsItsPositionAndNothingElse)
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 3);
     EXPECT_EQ(driver.dialog.dialogState().mode, DialogMode::entry);
     EXPECT_FALSE(driver.dialog.playbackGuide().hasSolution());
-    EXPECT_TRUE(driver.dialog.item(testBallButtonId)->isHidden());
+    EXPECT_TRUE(platform::findControl(driver.dialog, testBallButtonId)->isHidden());
 }
 
 } // namespace

@@ -86,7 +86,7 @@ QString buttonText(const DialogDriver& driver, int id)
 {
     // A text that does not fit is set smaller, never cut or wrapped differently: compare words.
     // "&" marks a mnemonic and is not shown.
-    return static_cast<QPushButton*>(driver.dialog.item(id))->text().remove('&').simplified();
+    return static_cast<QPushButton*>(platform::findControl(driver.dialog, id))->text().remove('&').simplified();
 }
 
 void expectWindowTexts(const WindowTexts& want)
@@ -97,7 +97,7 @@ void expectWindowTexts(const WindowTexts& want)
     EXPECT_EQ(buttonText(driver, solveButtonId), QString::fromUtf8(want.solve));
     EXPECT_EQ(buttonText(driver, testBallButtonId), QString::fromUtf8(want.testBall));
     EXPECT_EQ(buttonText(driver, resetButtonId), QString::fromUtf8(want.reset));
-    EXPECT_EQ(qobject_cast<platform::StaticLabel*>(driver.dialog.item(busyLabelId))->text(),
+    EXPECT_EQ(qobject_cast<platform::StaticLabel*>(platform::findControl(driver.dialog, busyLabelId))->text(),
               QString::fromUtf8(want.busy));
 
     const auto items = driver.dialog.actions();
@@ -109,7 +109,7 @@ void expectWindowTexts(const WindowTexts& want)
     ModalAnswer answer(&driver.dialog, [&](QWidget* about) {
         auto* dialog = static_cast<platform::Dialog*>(about);
         EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(want.aboutTitle));
-        EXPECT_EQ(static_cast<QPushButton*>(dialog->item(platform::okButtonId))->text(),
+        EXPECT_EQ(static_cast<QPushButton*>(platform::findControl(*dialog, platform::okButtonId))->text(),
                   QString::fromUtf8(want.aboutOk));
         // The version from the build's one definition, and the licence the source files name.
         const auto labels = dialog->findChildren<platform::StaticLabel*>();
@@ -156,7 +156,7 @@ TEST(WindowLanguageTest, EnglishQuotesHelpAndHint)
     DialogDriver driver;
     EXPECT_TRUE(driver.dialog.noticeLine().startsWith("Begin at the top left"))
         << driver.dialog.noticeLine().toStdString();
-    EXPECT_EQ(driver.dialog.item(redButtonId)->toolTip(), QString("Paint Red (key 2)"));
+    EXPECT_EQ(platform::findControl(driver.dialog, redButtonId)->toolTip(), QString("Paint Red (key 2)"));
     std::vector<QString> texts;
     for (const QAction* item : driver.dialog.actions())
         texts.push_back(item->text());

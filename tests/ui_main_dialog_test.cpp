@@ -50,7 +50,7 @@ TEST(MainDialogTest, ControlsAtStart)
     for (const platform::ControlTemplate& c : mainControls()) {
         SCOPED_TRACE(c.id);
         ids.insert(c.id);
-        QWidget* widget = dialog.item(c.id);
+        QWidget* widget = platform::findControl(dialog, c.id);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), platform::dialogUnitsToPixels(c.x, c.y, c.width, c.height));
         EXPECT_EQ(widget->isHidden(), hiddenAtStart.count(c.id) == 1);
@@ -91,10 +91,10 @@ TEST(MainDialogTest, ControlsAtStart)
                              shortSolveButtonId, stopSearchButtonId, stepLineId}));
 
     EXPECT_EQ(driver.sliderValue(), 4);
-    EXPECT_EQ(dialog.trackbar(viewSliderId)->minimum(), 0);
-    EXPECT_EQ(dialog.trackbar(viewSliderId)->maximum(), 8);
+    EXPECT_EQ(platform::findControl<platform::Trackbar>(dialog, viewSliderId)->minimum(), 0);
+    EXPECT_EQ(platform::findControl<platform::Trackbar>(dialog, viewSliderId)->maximum(), 8);
     for (int id : {stepBackButtonId, stepForwardButtonId}) {
-        auto* button = static_cast<QPushButton*>(dialog.item(id));
+        auto* button = static_cast<QPushButton*>(platform::findControl(dialog, id));
         EXPECT_FALSE(button->icon().isNull()) << id;
         EXPECT_TRUE(button->text().isEmpty()) << id;
     }
@@ -115,7 +115,7 @@ TEST(MainDialogTest, TabOrderIsTemplateOrderAndFocusStartsOnTheFirstColour)
     for (int id : {redButtonId, orangeButtonId, yellowButtonId, purpleButtonId, lightGreenButtonId, darkGreenButtonId,
                    lightBlueButtonId, darkBlueButtonId, stepBackButtonId, stepForwardButtonId, solveButtonId,
                    shortSolveButtonId, quitButtonId, viewSliderId, redButtonId})
-        expected.push_back(nameOf(driver.dialog.item(id)));
+        expected.push_back(nameOf(platform::findControl(driver.dialog, id)));
     std::vector<std::string> order{nameOf(QApplication::focusWidget())};
     for (size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -197,7 +197,8 @@ TEST(MainDialogTest, AboutBoxShowsNameVersionLicenceAndPicture)
     ModalAnswer answer(&driver.dialog, [&](QWidget* about) {
         auto* dialog = static_cast<platform::Dialog*>(about);
         EXPECT_EQ(dialog->size(), QSize(platform::dialogUnitsToPixelsX(330), platform::dialogUnitsToPixelsY(109)));
-        EXPECT_EQ(static_cast<QPushButton*>(dialog->item(platform::okButtonId))->text().toStdString(), "OK");
+        EXPECT_EQ(static_cast<QPushButton*>(platform::findControl(*dialog, platform::okButtonId))->text().toStdString(),
+                  "OK");
         std::vector<std::string> texts;
         for (const platform::StaticLabel* label : dialog->findChildren<platform::StaticLabel*>())
             texts.push_back(label->text().toStdString());
@@ -226,9 +227,11 @@ TEST(MainDialogTest, ColourButtonsShowTheirColoursInButtonOrder)
     for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
         SCOPED_TRACE(id);
         const QRgb color = expected[id - firstColorButtonId];
-        EXPECT_EQ(qobject_cast<platform::ColorButton*>(driver.dialog.item(id))->faceColor().rgb() & 0xFFFFFF, color);
+        EXPECT_EQ(qobject_cast<platform::ColorButton*>(platform::findControl(driver.dialog, id))->faceColor().rgb()
+                      & 0xFFFFFF,
+                  color);
         // Up and left of the centre: the key's digit stands in the lower right corner.
-        const QRect place = driver.dialog.item(id)->geometry();
+        const QRect place = platform::findControl(driver.dialog, id)->geometry();
         const QPoint face(place.x() + place.width() / 3, place.y() + place.height() / 3);
         EXPECT_EQ(client.pixel(face) & 0xFFFFFF, color);
     }
@@ -237,7 +240,7 @@ TEST(MainDialogTest, ColourButtonsShowTheirColoursInButtonOrder)
 TEST(MainDialogTest, BusyLabelIsWhiteOnRed)
 {
     DialogDriver driver;
-    QWidget* label = driver.dialog.item(busyLabelId);
+    QWidget* label = platform::findControl(driver.dialog, busyLabelId);
     const QPalette& colors = label->palette();
     EXPECT_EQ(colors.color(QPalette::Window).rgb() & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(colors.color(QPalette::WindowText).rgb() & 0xFFFFFF, 0xFFFFFFu);
@@ -257,9 +260,9 @@ TEST(MainDialogTest, BusyLabelIsWhiteOnRed)
     EXPECT_GT(white, 20);
 
     // Other controls keep the dialog's colours.
-    const QPalette& quit = driver.dialog.item(quitButtonId)->palette();
+    const QPalette& quit = platform::findControl(driver.dialog, quitButtonId)->palette();
     EXPECT_NE(quit.color(QPalette::Button).rgb() & 0xFFFFFF, 0xFF0000u);
-    EXPECT_FALSE(driver.dialog.item(quitButtonId)->testAttribute(Qt::WA_SetPalette));
+    EXPECT_FALSE(platform::findControl(driver.dialog, quitButtonId)->testAttribute(Qt::WA_SetPalette));
 }
 
 } // namespace
@@ -288,11 +291,13 @@ namespace {
 TEST(MainDialogTest, SolveCommandsInTheirNeighboursFontWithMnemonics)
 {
     DialogDriver driver;
-    const double quitSize = driver.dialog.item(quitButtonId)->font().pointSizeF();
+    const double quitSize = platform::findControl(driver.dialog, quitButtonId)->font().pointSizeF();
     for (int id : {solveButtonId, shortSolveButtonId, resetButtonId})
-        EXPECT_EQ(driver.dialog.item(id)->font().pointSizeF(), quitSize) << id;
-    EXPECT_EQ(driver.dialog.button(solveButtonId)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
-    EXPECT_EQ(driver.dialog.button(shortSolveButtonId)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));
+        EXPECT_EQ(platform::findControl(driver.dialog, id)->font().pointSizeF(), quitSize) << id;
+    EXPECT_EQ(platform::findControl<QAbstractButton>(driver.dialog, solveButtonId)->shortcut(),
+              QKeySequence(Qt::ALT | Qt::Key_L));
+    EXPECT_EQ(platform::findControl<QAbstractButton>(driver.dialog, shortSolveButtonId)->shortcut(),
+              QKeySequence(Qt::ALT | Qt::Key_K));
 }
 
 } // namespace

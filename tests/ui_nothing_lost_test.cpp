@@ -28,7 +28,7 @@ const EndAction endActions[] = {
     // button, where Enter steps instead.
     {"Enter",
      [](DialogDriver& d) {
-         d.dialog.item(quitButtonId)->setFocus();
+         platform::findControl(d.dialog, quitButtonId)->setFocus();
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
      },
      QDialog::Accepted},

@@ -32,7 +32,7 @@ protected:
     }
     void press(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget* control = driver.dialog.item(id);
+        QWidget* control = platform::findControl(driver.dialog, id);
         control->setFocus();
         QApplication::processEvents();
         QTest::keyClick(control, key, modifiers);
@@ -88,7 +88,7 @@ TEST_F(PlaybackKeysTest, SliderKeepsItsKeysWhileItHasTheFocus)
     ASSERT_TRUE(driver.enabled(viewSliderId));
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-        driver.dialog.trackbar(viewSliderId)->setValue(4);
+        platform::findControl<platform::Trackbar>(driver.dialog, viewSliderId)->setValue(4);
         driver.dragSliderTo(4);
         const int before = driver.sliderValue();
         ASSERT_EQ(before, 4);

@@ -90,7 +90,7 @@ TEST(SolveTest, ValidBallSwitchesToPlayback)
     DialogDriver driver;
     driver.enterBall(turnsOnly);
     driver.key(viewSliderId, Qt::Key_Right); // the user's view, kept for a first turn
-    PaintCounter busyPaints(driver.dialog.item(busyLabelId));
+    PaintCounter busyPaints(platform::findControl(driver.dialog, busyLabelId));
     driver.click(solveButtonId);
 
     const DialogState& state = driver.dialog.dialogState();

@@ -63,7 +63,7 @@ const ShortTables& sharedTables()
 
 QString stepLineOf(DialogDriver& driver)
 {
-    return qobject_cast<StaticLabel*>(driver.dialog.item(stepLineId))->text();
+    return qobject_cast<StaticLabel*>(platform::findControl(driver.dialog, stepLineId))->text();
 }
 
 TEST(ShortSolveTest, PlaybackReplaysFromTheBallToSolved)
@@ -97,7 +97,7 @@ TEST(ShortSolveTest, PlaybackReplaysFromTheBallToSolved)
         }
         EXPECT_EQ(states.back().quality(), 168);
 
-        const auto* stepLine = qobject_cast<StaticLabel*>(driver.dialog.item(stepLineId));
+        const auto* stepLine = qobject_cast<StaticLabel*>(platform::findControl(driver.dialog, stepLineId));
         ASSERT_NE(stepLine, nullptr);
         EXPECT_TRUE(driver.visible(stepLineId));
         EXPECT_TRUE(stepLine->text().startsWith(QString("Zug 1 von %1: ").arg(steps)))
@@ -182,13 +182,13 @@ TEST(ShortSolveTest, StoppedProofShowsItsAnswerUnproven)
     EXPECT_TRUE(driver.visible(stopSearchButtonId));
     EXPECT_TRUE(driver.visible(busyLabelId));
     QTest::qWait(300);
-    const auto* label = qobject_cast<StaticLabel*>(driver.dialog.item(busyLabelId));
+    const auto* label = qobject_cast<StaticLabel*>(platform::findControl(driver.dialog, busyLabelId));
     EXPECT_TRUE(label->text().startsWith(QString::fromUtf8("Kürzeste Lösung 0:"))) << label->text().toStdString();
     // Two lines that fit the label, which reaches down to "Anhalten" meanwhile.
     EXPECT_TRUE(label->contentsRect().contains(
         QFontMetrics(label->font())
             .boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, label->text())));
-    EXPECT_LE(label->geometry().bottom(), driver.dialog.item(stopSearchButtonId)->geometry().top());
+    EXPECT_LE(label->geometry().bottom(), platform::findControl(driver.dialog, stopSearchButtonId)->geometry().top());
     driver.click(stopSearchButtonId);
     ASSERT_FALSE(driver.dialog.searchRunning());
     ASSERT_EQ(driver.dialog.dialogState().mode, DialogMode::playback);

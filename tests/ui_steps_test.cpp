@@ -160,7 +160,7 @@ QString listEntry(const DialogDriver& driver, int row)
 
 QString stepLine(const DialogDriver& driver)
 {
-    return qobject_cast<platform::StaticLabel*>(driver.dialog.item(stepLineId))->text();
+    return qobject_cast<platform::StaticLabel*>(platform::findControl(driver.dialog, stepLineId))->text();
 }
 
 // The step line and the highlighted entry of the list say the same at every step, also
@@ -178,7 +178,7 @@ TEST(StepListTest, FollowsThePlaybackAndSaysWhatTheStepLineSays)
     // The template's controls stay where they were; the dialog grew to the right.
     EXPECT_GE(list.geometry().left(), platform::dialogUnitsToPixelsX(389));
     // The focus on the next-step button: Enter and Space step, and go on from where it is.
-    EXPECT_TRUE(driver.dialog.item(stepForwardButtonId)->hasFocus());
+    EXPECT_TRUE(platform::findControl(driver.dialog, stepForwardButtonId)->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 2);
@@ -217,7 +217,7 @@ TEST(StepListTest, FollowsThePlaybackAndSaysWhatTheStepLineSays)
     EXPECT_EQ(list.currentRow(), 2);
     QTest::keyClick(clickable.viewport(), Qt::Key_Up);
     EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 1);
-    QTest::keyClick(driver.dialog.item(stepForwardButtonId), Qt::Key_Home);
+    QTest::keyClick(platform::findControl(driver.dialog, stepForwardButtonId), Qt::Key_Home);
     EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 0);
     EXPECT_EQ(driver.dialog.ballView().viewOffset, 4);
     EXPECT_EQ(driver.sliderValue(), 4);
@@ -242,7 +242,7 @@ TEST(StepLineTest, LongestWordsFitTheirPlace)
         driver.dialog.finishSearch(playbackOfSolution(BallState().cells, solution));
         driver.key(stepForwardButtonId, Qt::Key_End);
         driver.clickTimes(stepBackButtonId, 7);
-        const auto* line = qobject_cast<platform::StaticLabel*>(driver.dialog.item(stepLineId));
+        const auto* line = qobject_cast<platform::StaticLabel*>(platform::findControl(driver.dialog, stepLineId));
         EXPECT_TRUE(line->text().contains(english ? "Move 44 of 50: Turn the whole ball 3 columns to the right"
                                                   : "Zug 44 von 50: Ball um 3 Spalten nach rechts drehen"))
             << line->text().toStdString();
@@ -294,7 +294,8 @@ TEST(CopyStepsTest, EqualsTheCommandLineSteps)
     driver.clickTimes(stepForwardButtonId, 3);
     driver.key(viewSliderId, Qt::Key_Home);
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(driver.dialog.item(stepForwardButtonId), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(platform::findControl(driver.dialog, stepForwardButtonId), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), solved.out);
 }
 

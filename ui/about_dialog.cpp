@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about_dialog.h"
 
+#include "platform/control_builder.h"
 #include "platform/static_label.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -11,7 +12,7 @@ bool AboutDialog::OnInitDialog()
 {
     Dialog::OnInitDialog();
     // The version as the build defines it, the one place it is written.
-    if (auto* version = qobject_cast<platform::StaticLabel*>(item(aboutVersionId)))
+    if (auto* version = platform::findControl<platform::StaticLabel>(*this, aboutVersionId))
         version->setText(version->text().arg(QStringLiteral(GLOBULON_VERSION)));
     return true;
 }

@@ -2,6 +2,7 @@
 #include "ui/main_dialog.h"
 
 #include "platform/color_button.h"
+#include "platform/control_builder.h"
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
 #include "platform/static_label.h"
@@ -20,9 +21,25 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 #include <QString>
 
 namespace {
+
+// The bitmap as the button's image, with its twice-as-fine copy for screens that scale at all.
+void setButtonImage(QAbstractButton& button, int bitmapId)
+{
+    const QImage image = loadBitmap(bitmapId);
+    QIcon icon(QPixmap::fromImage(image));
+    if (QPixmap fine = QPixmap::fromImage(loadBitmap(bitmapId, 2)); !fine.isNull()) {
+        fine.setDevicePixelRatio(2);
+        icon.addPixmap(fine);
+    }
+    button.setText(QString());
+    button.setIcon(icon);
+    button.setIconSize(image.size());
+}
 
 int pictureScale(qreal devicePixelRatio)
 {
@@ -46,9 +63,28 @@ MainDialog::MainDialog(const QString& keptBallFolder)
 
 MainDialog::~MainDialog() = default;
 
+void MainDialog::findControls()
+{
+    using platform::findControl;
+    quitButton = findControl<QPushButton>(*this, quitButtonId);
+    viewSlider = findControl<platform::Trackbar>(*this, viewSliderId);
+    for (int i = 0; i < ::colorCount; ++i)
+        colorButtons[i] = findControl<platform::ColorButton>(*this, firstColorButtonId + i);
+    stepBackButton = findControl<QPushButton>(*this, stepBackButtonId);
+    stepForwardButton = findControl<QPushButton>(*this, stepForwardButtonId);
+    solveButton = findControl<QPushButton>(*this, solveButtonId);
+    shortSolveButton = findControl<QPushButton>(*this, shortSolveButtonId);
+    busyLabel = findControl<platform::StaticLabel>(*this, busyLabelId);
+    testBallButton = findControl<QPushButton>(*this, testBallButtonId);
+    resetButton = findControl<QPushButton>(*this, resetButtonId);
+    stepLine = findControl<platform::StaticLabel>(*this, stepLineId);
+    stopSearchButton = findControl<QPushButton>(*this, stopSearchButtonId);
+}
+
 bool MainDialog::OnInitDialog()
 {
     Dialog::OnInitDialog();
+    findControls();
 
     const auto command = [this](const QString& text, auto handler) { return addAction(text, this, handler); };
     addWindowMenuSeparator();
@@ -85,32 +121,31 @@ bool MainDialog::OnInitDialog()
     connect(this, &Dialog::aboutToShowWindowMenu, this, &MainDialog::updateWindowMenu);
     setWindowIcon(icon); // one icon in every size: the desktop takes the big and the small one
 
-    platform::Trackbar* slider = trackbar(viewSliderId);
-    slider->setRange(BallEntry::firstView, BallEntry::lastView);
-    slider->setValue(view.viewOffset);
-    connect(slider, &QAbstractSlider::actionTriggered, this, &MainDialog::onViewSlider);
+    viewSlider->setRange(BallEntry::firstView, BallEntry::lastView);
+    viewSlider->setValue(view.viewOffset);
+    connect(viewSlider, &QAbstractSlider::actionTriggered, this, &MainDialog::onViewSlider);
 
     pictureBitmap = loadBitmap(ballPictureBitmapId, pictureScale(devicePixelRatioF()));
     cellMap = CellMap(loadBitmap(ballPictureBitmapId)); // clicks come in the picture's own units
-    setButtonImage(stepBackButtonId, loadBitmap(leftArrowBitmapId), loadBitmap(leftArrowBitmapId, 2));
-    setButtonImage(stepForwardButtonId, loadBitmap(rightArrowBitmapId), loadBitmap(rightArrowBitmapId, 2));
+    setButtonImage(*stepBackButton, leftArrowBitmapId);
+    setButtonImage(*stepForwardButton, rightArrowBitmapId);
 
-    for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
-        const BallColor color = colorOfButton(id);
-        auto* colorButton = qobject_cast<platform::ColorButton*>(item(id));
+    for (int i = 0; i < ::colorCount; ++i) {
+        const BallColor color = colorOfButton(firstColorButtonId + i);
+        platform::ColorButton* colorButton = colorButtons[i];
         colorButton->setFaceColor(QColor::fromRgb(toQRgb(displayColor(color))));
         colorButton->setCornerText(QString::number(color)); // the key that paints it too
         connect(colorButton, &QAbstractButton::clicked, this, [this, color] { paintCell(color); });
     }
-    qobject_cast<platform::StaticLabel*>(item(busyLabelId))->setColors(busyRed, busyTextWhite);
+    busyLabel->setColors(busyRed, busyTextWhite);
 
-    connect(button(stepForwardButtonId), &QAbstractButton::clicked, this, &MainDialog::onStepForward);
-    connect(button(stepBackButtonId), &QAbstractButton::clicked, this, &MainDialog::onStepBack);
-    connect(button(solveButtonId), &QAbstractButton::clicked, this, &MainDialog::onSolve);
-    connect(button(testBallButtonId), &QAbstractButton::clicked, this, &MainDialog::onTestBall);
-    connect(button(resetButtonId), &QAbstractButton::clicked, this, &MainDialog::onReset);
-    connect(button(shortSolveButtonId), &QAbstractButton::clicked, this, &MainDialog::onShortSolve);
-    connect(button(stopSearchButtonId), &QAbstractButton::clicked, this, [this] { searchRunner.requestStop(); });
+    connect(stepForwardButton, &QAbstractButton::clicked, this, &MainDialog::onStepForward);
+    connect(stepBackButton, &QAbstractButton::clicked, this, &MainDialog::onStepBack);
+    connect(solveButton, &QAbstractButton::clicked, this, &MainDialog::onSolve);
+    connect(testBallButton, &QAbstractButton::clicked, this, &MainDialog::onTestBall);
+    connect(resetButton, &QAbstractButton::clicked, this, &MainDialog::onReset);
+    connect(shortSolveButton, &QAbstractButton::clicked, this, &MainDialog::onShortSolve);
+    connect(stopSearchButton, &QAbstractButton::clicked, this, [this] { searchRunner.requestStop(); });
     connect(&busyTicker, &QTimer::timeout, this, &MainDialog::showBusyText);
 
     // The picture is painted, not a control; this stands over it for screen readers
@@ -125,8 +160,8 @@ bool MainDialog::OnInitDialog()
     const QRect countsPlace = platform::dialogUnitsToPixels(307, 122, 71, 40);
     EntryCountsView::Columns columns;
     for (int column = 0; column < 4; ++column)
-        columns.lefts[column] = item(firstColorButtonId + column)->x() - countsPlace.x();
-    columns.width = item(firstColorButtonId)->width();
+        columns.lefts[column] = colorButtons[column]->x() - countsPlace.x();
+    columns.width = colorButtons[0]->width();
     countsView = std::make_unique<EntryCountsView>(this, columns);
     countsView->setGeometry(countsPlace);
 
@@ -141,7 +176,7 @@ bool MainDialog::OnInitDialog()
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
     // Start on the first colour, not on "Beenden", so that no key ends the program by accident.
-    item(redButtonId)->setFocus(Qt::OtherFocusReason);
+    colorButtons[0]->setFocus(Qt::OtherFocusReason);
     restoreKeptBall();
     return false;
 }
@@ -174,17 +209,27 @@ void MainDialog::reject()
 
 void MainDialog::nameControls()
 {
-    for (int id : {quitButtonId, viewSliderId, solveButtonId, shortSolveButtonId, stopSearchButtonId, resetButtonId,
-                   testBallButtonId, busyLabelId, stepLineId}) {
+    const std::pair<QWidget*, int> fixed[] = {
+        {quitButton, quitButtonId},
+        {viewSlider, viewSliderId},
+        {solveButton, solveButtonId},
+        {shortSolveButton, shortSolveButtonId},
+        {stopSearchButton, stopSearchButtonId},
+        {resetButton, resetButtonId},
+        {testBallButton, testBallButtonId},
+        {busyLabel, busyLabelId},
+        {stepLine, stepLineId},
+    };
+    for (const auto& [control, id] : fixed) {
         const ControlName name = fixedControlName(id);
         if (!name.name.isEmpty())
-            item(id)->setAccessibleName(name.name);
-        item(id)->setToolTip(name.toolTip);
+            control->setAccessibleName(name.name);
+        control->setToolTip(name.toolTip);
     }
-    for (int id = firstColorButtonId; id <= lastColorButtonId; ++id) {
-        const ControlName name = colorButtonName(colorOfButton(id));
-        item(id)->setAccessibleName(name.name);
-        item(id)->setToolTip(name.toolTip);
+    for (int i = 0; i < ::colorCount; ++i) {
+        const ControlName name = colorButtonName(colorOfButton(firstColorButtonId + i));
+        colorButtons[i]->setAccessibleName(name.name);
+        colorButtons[i]->setToolTip(name.toolTip);
     }
     nameArrowButtons();
     pictureAccess->setAccessibleName(pictureName());
@@ -194,10 +239,10 @@ void MainDialog::nameControls()
 void MainDialog::nameArrowButtons()
 {
     const bool playback = mode == DialogMode::playback;
-    for (const auto& [id, name] : {std::pair{stepBackButtonId, stepBackName(playback)},
-                                   std::pair{stepForwardButtonId, stepForwardName(playback)}}) {
-        item(id)->setAccessibleName(name.name);
-        item(id)->setToolTip(name.toolTip);
+    for (const auto& [button, name] :
+         {std::pair{stepBackButton, stepBackName(playback)}, std::pair{stepForwardButton, stepForwardName(playback)}}) {
+        button->setAccessibleName(name.name);
+        button->setToolTip(name.toolTip);
     }
 }
 
@@ -228,8 +273,8 @@ void MainDialog::updateWindowMenu()
     commands.redo->setEnabled(canChangeBall() && history.canRedo());
     commands.editBall->setEnabled(mode == DialogMode::playback && guide.hasSolution());
     commands.shortestSolve->setEnabled(canEnterCells());
-    for (QAction* steps : {commands.copySteps, commands.printSteps, commands.saveStepsPdf})
-        steps->setEnabled(guide.hasSolution());
+    for (QAction* stepsCommand : {commands.copySteps, commands.printSteps, commands.saveStepsPdf})
+        stepsCommand->setEnabled(guide.hasSolution());
     commands.toggleStepList->setText(stepListToggleText(stepListWanted));
 }
 

@@ -21,12 +21,20 @@
 #include <QPoint>
 #include <QTimer>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
 
 class Ball3dWindow;
+class QAbstractButton;
 class QAction;
+class QPushButton;
+namespace platform {
+class ColorButton;
+class StaticLabel;
+class Trackbar;
+} // namespace platform
 class StepList;
 
 // The main dialog: entry of a ball, the solve command and the playback of its solution.
@@ -134,6 +142,8 @@ private:
     void onReset();
     void onTestBall();
     void lockControls(bool locked);
+    // The template's controls into their members.
+    void findControls();
     void onPictureClick(QPoint point);
     // Entry mode with its controls free: no search runs.
     bool canEnterCells() const;
@@ -187,6 +197,20 @@ private:
     void nameControls();
     void nameArrowButtons();
     void describePicture();
+
+    // The template's controls, set once they are made; children of the dialog.
+    QPushButton* quitButton = nullptr;
+    platform::Trackbar* viewSlider = nullptr;
+    std::array<platform::ColorButton*, ::colorCount> colorButtons{}; // in button order
+    QPushButton* stepBackButton = nullptr;
+    QPushButton* stepForwardButton = nullptr;
+    QPushButton* solveButton = nullptr;
+    QPushButton* shortSolveButton = nullptr;
+    platform::StaticLabel* busyLabel = nullptr;
+    QPushButton* testBallButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    platform::StaticLabel* stepLine = nullptr;
+    QPushButton* stopSearchButton = nullptr;
 
     QIcon icon;
     MenuCommands commands;

@@ -4,26 +4,23 @@
 #include "ui/main_dialog.h"
 
 #include "model/configuration_check.h"
+#include "platform/color_button.h"
 #include "platform/message_box.h"
+#include "platform/static_label.h"
 #include "platform/trackbar.h"
 #include "res/resource_ids.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr int firstViewOffset = BallEntry::firstView;
 constexpr int lastViewOffset = BallEntry::lastView;
-
-// The input controls that the solve command locks, in the order they are switched.
-constexpr int lockedGroup[] = {
-    stepBackButtonId,   stepForwardButtonId, solveButtonId,     shortSolveButtonId, quitButtonId,
-    viewSliderId,       redButtonId,         orangeButtonId,    yellowButtonId,     purpleButtonId,
-    lightGreenButtonId, darkGreenButtonId,   lightBlueButtonId, darkBlueButtonId,
-};
 
 } // namespace
 
@@ -39,7 +36,7 @@ void MainDialog::onViewSlider(int action)
     case QAbstractSlider::SliderPageStepAdd: offset = std::min(lastViewOffset, offset + 1); break;
     case QAbstractSlider::SliderToMinimum: offset = firstViewOffset; break;
     case QAbstractSlider::SliderToMaximum: offset = lastViewOffset; break;
-    case QAbstractSlider::SliderMove: offset = trackbar(viewSliderId)->sliderPosition(); break;
+    case QAbstractSlider::SliderMove: offset = viewSlider->sliderPosition(); break;
     default: return;
     }
     if (mode == DialogMode::playback) {
@@ -120,7 +117,7 @@ void MainDialog::showKept(const KeptBall& ball)
     showSolution(keptPlayback(ball), ball.solution->startView);
     guide.goToStep(ball.solution->step);
     showPlaybackStep();
-    item(stepForwardButtonId)->setFocus(Qt::OtherFocusReason);
+    stepForwardButton->setFocus(Qt::OtherFocusReason);
 }
 
 // The picture follows the entry; the slider where the entry turned the view.
@@ -129,7 +126,7 @@ void MainDialog::showEntry()
     view.cells = entry.cells();
     if (view.viewOffset != entry.view()) {
         view.viewOffset = entry.view();
-        trackbar(viewSliderId)->setValue(entry.view());
+        viewSlider->setValue(entry.view());
     }
     countsView->showCounts(entry.cells());
     countsView->showMessage(noticeLine());
@@ -264,21 +261,21 @@ void MainDialog::startEntry(const BallEntry& next)
     entry = next;
     mode = DialogMode::entry;
     lockControls(false);
-    showItem(resetButtonId, false);
-    showItem(shortSolveButtonId, true);
-    showItem(stepLineId, false);
+    resetButton->hide();
+    shortSolveButton->show();
+    stepLine->hide();
     placeStepList();
     nameArrowButtons();
-    enableItem(viewSliderId, true);
+    viewSlider->setEnabled(true);
     view.viewOffset = entry.view();
-    trackbar(viewSliderId)->setValue(entry.view());
+    viewSlider->setValue(entry.view());
     keepBall();
     showEntry();
 }
 
 bool MainDialog::canEnterCells() const
 {
-    return mode == DialogMode::entry && item(redButtonId)->isEnabled();
+    return mode == DialogMode::entry && colorButtons[0]->isEnabled();
 }
 
 void MainDialog::onTestBall()
@@ -298,8 +295,13 @@ void MainDialog::onTestBall()
 
 void MainDialog::lockControls(bool locked)
 {
-    for (int id : lockedGroup)
-        enableItem(id, !locked);
+    // The input controls that the solve command locks, in the order they are switched.
+    const std::array<QWidget*, 6> group{stepBackButton,   stepForwardButton, solveButton,
+                                        shortSolveButton, quitButton,        viewSlider};
+    for (QWidget* control : group)
+        control->setEnabled(!locked);
+    for (platform::ColorButton* colorButton : colorButtons)
+        colorButton->setEnabled(!locked);
     // The counts belong to entry with free controls; their place serves others meanwhile.
     countsView->setVisible(!locked && mode == DialogMode::entry);
 }

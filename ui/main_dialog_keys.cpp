@@ -34,7 +34,7 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        const bool sliderOwnKey = watched == trackbar(viewSliderId) && isSliderKey(key.key());
+        const bool sliderOwnKey = watched == viewSlider && isSliderKey(key.key());
         if (!sliderOwnKey && onKey(key))
             return true;
     }

@@ -14,7 +14,9 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPushButton>
 
+#include <array>
 #include <chrono>
 #include <iostream>
 #include <utility>
@@ -77,18 +79,19 @@ void MainDialog::onShortestSolve()
 void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job job)
 {
     lockControls(true);
-    showItem(shortSolveButtonId, false);
+    shortSolveButton->hide();
     runningSearch = kind;
     shownProof.reset();
     busyClock.start();
     showBusyText();
-    showItem(busyLabelId, true);
+    busyLabel->show();
     if (kind != SearchKind::solve) {
-        showItem(stopSearchButtonId, true);
-        enableItem(stopSearchButtonId, true);
-        item(stopSearchButtonId)->setFocus();
+        stopSearchButton->show();
+        stopSearchButton->setEnabled(true);
+        stopSearchButton->setFocus();
     }
-    redrawItemNow(busyLabelId);
+    if (busyLabel->isVisible())
+        busyLabel->repaint();
     busyTicker.start(busyTickMs);
     searchRunner.start(std::move(job), [this](SearchOutcome outcome) {
         if (outcome.tables)
@@ -96,8 +99,8 @@ void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job j
         // Without an answer the ball stays in entry, as entered.
         if (outcome.failed || outcome.stoppedBeforeTables) {
             busyTicker.stop();
-            showItem(busyLabelId, false);
-            showItem(stopSearchButtonId, false);
+            busyLabel->hide();
+            stopSearchButton->hide();
             if (outcome.failed)
                 platform::messageBox(this,
                                      QCoreApplication::translate("MainDialog",
@@ -106,8 +109,8 @@ void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job j
                                      QCoreApplication::translate("MainDialog", "Nicht möglich"),
                                      platform::MessageIcon::warning);
             lockControls(false);
-            showItem(shortSolveButtonId, true);
-            item(shortSolveButtonId)->setFocus();
+            shortSolveButton->show();
+            shortSolveButton->setFocus();
             return;
         }
         shownProof = outcome.proof;
@@ -119,12 +122,12 @@ void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job j
 // label reaches down to "Anhalten" meanwhile, in a smaller font where a word would not fit.
 void MainDialog::showBusyText()
 {
-    auto* label = qobject_cast<platform::StaticLabel*>(item(busyLabelId));
+    platform::StaticLabel* label = busyLabel;
     const QString text = busyLabelText(runningSearch, std::chrono::milliseconds(busyClock.elapsed()), *tablePercent);
     QFont font = this->font();
     const int oneLine = platform::dialogUnitsToPixelsY(busyLabelLineUnits);
     const bool wide = QFontMetrics(font).horizontalAdvance(text) > label->contentsRect().width();
-    label->resize(label->width(), wide ? item(stopSearchButtonId)->y() - label->y() - 1 : oneLine);
+    label->resize(label->width(), wide ? stopSearchButton->y() - label->y() - 1 : oneLine);
     const QRect room = label->contentsRect();
     while (font.pointSizeF() > smallestLabelPoints) {
         const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
@@ -139,8 +142,8 @@ void MainDialog::showBusyText()
 void MainDialog::finishSearch(SolutionPlayback result)
 {
     busyTicker.stop();
-    showItem(busyLabelId, false);
-    showItem(stopSearchButtonId, false);
+    busyLabel->hide();
+    stopSearchButton->hide();
     if (result.fatalStop != FatalStop::none) {
         std::cerr << fatalStopMessage(result.fatalStop) << std::endl;
         platform::messageBox(
@@ -154,17 +157,17 @@ void MainDialog::finishSearch(SolutionPlayback result)
     showSolution(std::move(result), view.viewOffset);
     showPlaybackStep();
     // Enter and Space step on from here; the focus shows, as after the tab key.
-    item(stepForwardButtonId)->setFocus(Qt::TabFocusReason);
+    stepForwardButton->setFocus(Qt::TabFocusReason);
 }
 
 void MainDialog::showSolution(SolutionPlayback result, int startView)
 {
     mode = DialogMode::playback;
     lockControls(true);
-    for (int id : {stepBackButtonId, stepForwardButtonId, viewSliderId, quitButtonId})
-        enableItem(id, true);
-    showItem(shortSolveButtonId, false);
-    showItem(resetButtonId, true);
+    for (QWidget* control : std::array<QWidget*, 4>{stepBackButton, stepForwardButton, viewSlider, quitButton})
+        control->setEnabled(true);
+    shortSolveButton->hide();
+    resetButton->show();
     guide = PlaybackGuide(std::move(result), startView);
     nameArrowButtons();
     placeStepList();
@@ -179,9 +182,9 @@ void MainDialog::showPlaybackStep()
     view.cells = guide.cells();
     if (view.viewOffset != guide.view() || guide.viewLocked()) {
         view.viewOffset = guide.view();
-        trackbar(viewSliderId)->setValue(guide.view());
+        viewSlider->setValue(guide.view());
     }
-    enableItem(viewSliderId, !guide.viewLocked());
+    viewSlider->setEnabled(!guide.viewLocked());
     showStepLine();
     if (steps)
         steps->showGuide(guide);
@@ -198,7 +201,7 @@ void MainDialog::goToStep(int step)
 // points, where they would not fit the line's place otherwise.
 void MainDialog::showStepLine()
 {
-    auto* line = qobject_cast<platform::StaticLabel*>(item(stepLineId));
+    platform::StaticLabel* line = stepLine;
     QString text = stepLineText(guide);
     // The first step says whether "Kürzeste Lösung" proved its answer.
     if (shownProof && guide.currentStep() == 0)
@@ -213,5 +216,5 @@ void MainDialog::showStepLine()
         font.setPointSizeF(font.pointSizeF() - 0.25);
     line->setFont(font);
     line->setText(text);
-    showItem(stepLineId, mode == DialogMode::playback);
+    line->setVisible(mode == DialogMode::playback);
 }
