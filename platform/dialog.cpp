@@ -64,15 +64,13 @@ void Dialog::createWindow()
         connect(shortcut, &QShortcut::activated, this, &Dialog::openWindowMenuFromKeyboard);
     }
 
-    if (OnInitDialog()) {
-        // The first control with a tab stop that can take the focus gets it.
-        for (QWidget* control : controls) {
-            if (control->focusPolicy() != Qt::NoFocus && !control->isHidden() && control->isEnabled()) {
-                control->setFocus(Qt::OtherFocusReason);
-                break;
-            }
+    for (QWidget* control : controls) {
+        if (control->focusPolicy() != Qt::NoFocus && !control->isHidden() && control->isEnabled()) {
+            control->setFocus(Qt::OtherFocusReason);
+            break;
         }
     }
+    initDialog();
 }
 
 void Dialog::setVisible(bool visible)
@@ -80,12 +78,6 @@ void Dialog::setVisible(bool visible)
     if (visible)
         createWindow();
     QDialog::setVisible(visible);
-}
-
-void Dialog::repaintNow()
-{
-    if (isVisible())
-        repaint();
 }
 
 void Dialog::addWindowMenuSeparator()

@@ -9,7 +9,7 @@ namespace platform {
 
 // A dialog built from a template, the first time it is shown. A derived dialog keeps its
 // controls in members (findControl by the template's id) and connects their signals in
-// OnInitDialog. The template's OK button accepts the dialog; Escape and the close box reject
+// initDialog. The template's OK button accepts the dialog; Escape and the close box reject
 // it, as QDialog does.
 //
 // Window managers keep their window menu to themselves, so the dialog has one of its own:
@@ -23,11 +23,8 @@ public:
     explicit Dialog(DialogTemplate dialogTemplate, QWidget* owner = nullptr);
     ~Dialog() override;
 
-    // Showing the dialog the first time creates its controls and runs OnInitDialog.
+    // Showing the dialog the first time creates its controls and runs initDialog.
     void setVisible(bool visible) override;
-
-    // Paints the whole client area before returning.
-    void repaintNow();
 
     // Ends the window menu's actions with a separator.
     void addWindowMenuSeparator();
@@ -36,7 +33,8 @@ Q_SIGNALS:
     void aboutToShowWindowMenu();
 
 protected:
-    virtual bool OnInitDialog() { return true; }
+    // Once the controls are made, the first with a tab stop holding the focus.
+    virtual void initDialog() {}
 
     void contextMenuEvent(QContextMenuEvent* event) override;
 

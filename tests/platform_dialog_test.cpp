@@ -62,7 +62,7 @@ public:
     std::vector<SliderEvent> scrolls;
 
 protected:
-    bool OnInitDialog() override
+    void initDialog() override
     {
         connect(findControl<QAbstractButton>(*this, 10), &QAbstractButton::clicked, this,
                 [this] { commands.push_back(10); });
@@ -73,7 +73,6 @@ protected:
         connect(slider, &QAbstractSlider::sliderReleased, this, [this, slider] {
             scrolls.push_back({released, slider->sliderPosition()});
         });
-        return Dialog::OnInitDialog();
     }
     void done(int result) override
     {

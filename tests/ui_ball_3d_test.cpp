@@ -96,7 +96,7 @@ struct DialogLook {
 
 TEST_F(Ball3dWindowTest, OpenedByF4TheMenuOrItsButtonBesideTheDialogWhichStaysAsItWas)
 {
-    driver.dialog.repaintNow();
+    driver.dialog.repaint();
     const DialogLook before(driver.dialog);
     Ball3dWindow& window = open();
     EXPECT_TRUE(window.isVisible());
@@ -109,7 +109,7 @@ TEST_F(Ball3dWindowTest, OpenedByF4TheMenuOrItsButtonBesideTheDialogWhichStaysAs
         << driver.dialog.frameGeometry().width() << "x" << driver.dialog.frameGeometry().height();
     EXPECT_EQ(window.view().accessibleName(), "Der Ball in 3-D");
     EXPECT_EQ(window.view().accessibleDescription(), cursorCellDescription(0, 0, notEntered));
-    driver.dialog.repaintNow();
+    driver.dialog.repaint();
     EXPECT_TRUE(DialogLook(driver.dialog) == before);
 
     // Resizable, and Escape closes it, not the dialog.
@@ -133,7 +133,7 @@ TEST_F(Ball3dWindowTest, OpenedByF4TheMenuOrItsButtonBesideTheDialogWhichStaysAs
     ASSERT_NE(button, nullptr);
     button->click();
     EXPECT_TRUE(window.isVisible()) << "the button";
-    driver.dialog.repaintNow();
+    driver.dialog.repaint();
     EXPECT_TRUE(DialogLook(driver.dialog) == before);
 }
 

@@ -86,7 +86,7 @@ TEST(ClipboardTest, ABadPasteSaysWhatIsWrongAndChangesNothing)
         EXPECT_EQ(shown[0].icon, MessageIcon::warning);
         EXPECT_EQ(shown[0].owner, &driver.dialog);
         EXPECT_EQ(driver.dialog.ballView().cells, before);
-        driver.dialog.repaintNow();
+        driver.dialog.repaint();
         EXPECT_EQ(driver.dialog.picture(), picture);
     }
 }

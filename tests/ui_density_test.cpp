@@ -57,7 +57,7 @@ TEST(DensityTest, ScreenShowsTheColoursAtTheScaledSeeds)
 {
     DialogDriver driver;
     driver.click(DialogDriver::buttonOf(3)); // purple into cell 0/0, the cursor on to cell 0/1
-    driver.dialog.repaintNow();
+    driver.dialog.repaint();
     const QImage client = driver.dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_DOUBLE_EQ(client.devicePixelRatio(), factor());
     EXPECT_EQ(onScreen(client, BallView::cellSeeds[0]), toQRgb(displayColor(3)) & 0xFFFFFF);

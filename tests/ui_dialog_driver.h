@@ -30,7 +30,7 @@ public:
     {
         dialog.show();
         QApplication::processEvents();
-        dialog.repaintNow();
+        dialog.repaint();
     }
 
     // A click, and the end of a search it may have started: the solve commands run on

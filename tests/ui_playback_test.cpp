@@ -81,7 +81,7 @@ TEST(SolveTest, InvalidBallGivesTheMessageBoxAndChangesNothing)
     EXPECT_EQ(shown[0].icon, MessageIcon::warning);
     EXPECT_EQ(shown[0].owner, &driver.dialog);
     expectEntryStart(driver);
-    driver.dialog.repaintNow();
+    driver.dialog.repaint();
     EXPECT_EQ(driver.dialog.picture(), before);
 }
 

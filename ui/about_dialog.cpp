@@ -8,11 +8,9 @@
 
 AboutDialog::AboutDialog(QWidget* owner) : Dialog(::dialogTemplate(aboutDialogId), owner) {}
 
-bool AboutDialog::OnInitDialog()
+void AboutDialog::initDialog()
 {
-    Dialog::OnInitDialog();
     // The version as the build defines it, the one place it is written.
     if (auto* version = platform::findControl<platform::StaticLabel>(*this, aboutVersionId))
         version->setText(version->text().arg(QStringLiteral(GLOBULON_VERSION)));
-    return true;
 }

@@ -9,5 +9,5 @@ public:
     explicit AboutDialog(QWidget* owner);
 
 protected:
-    bool OnInitDialog() override;
+    void initDialog() override;
 };

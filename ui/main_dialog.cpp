@@ -81,9 +81,8 @@ void MainDialog::findControls()
     stopSearchButton = findControl<QPushButton>(*this, stopSearchButtonId);
 }
 
-bool MainDialog::OnInitDialog()
+void MainDialog::initDialog()
 {
-    Dialog::OnInitDialog();
     findControls();
 
     const auto command = [this](const QString& text, auto handler) { return addAction(text, this, handler); };
@@ -178,7 +177,6 @@ bool MainDialog::OnInitDialog()
     // Start on the first colour, not on "Beenden", so that no key ends the program by accident.
     colorButtons[0]->setFocus(Qt::OtherFocusReason);
     restoreKeptBall();
-    return false;
 }
 
 // While a search runs, "Beenden", Escape and the close box are lost like every other

@@ -97,7 +97,7 @@ public:
     const MenuCommands& menuCommands() const { return commands; }
 
 protected:
-    bool OnInitDialog() override;
+    void initDialog() override;
     void paintEvent(QPaintEvent* event) override;
     // Ending with a ball entered or a solution shown asks first; during a search it is lost.
     void accept() override;

@@ -130,7 +130,7 @@ void MainDialog::showEntry()
     }
     countsView->showCounts(entry.cells());
     countsView->showMessage(noticeLine());
-    repaintNow();
+    repaint();
 }
 
 QString MainDialog::noticeLine() const

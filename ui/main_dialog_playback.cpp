@@ -90,8 +90,7 @@ void MainDialog::startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job j
         stopSearchButton->setEnabled(true);
         stopSearchButton->setFocus();
     }
-    if (busyLabel->isVisible())
-        busyLabel->repaint();
+    busyLabel->repaint();
     busyTicker.start(busyTickMs);
     searchRunner.start(std::move(job), [this](SearchOutcome outcome) {
         if (outcome.tables)
@@ -188,7 +187,7 @@ void MainDialog::showPlaybackStep()
     showStepLine();
     if (steps)
         steps->showGuide(guide);
-    repaintNow();
+    repaint();
 }
 
 void MainDialog::goToStep(int step)
