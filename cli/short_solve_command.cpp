@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/short_solve_command.h"
 
+#include "cli/status_line.h"
 #include "cli/translate.h"
 #include "shortsolver/short_solver.h"
 #include "shortsolver/table_cache.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-constexpr char clearLine[] = "\r\033[K";
-
 void writeStatus(const std::string& text)
 {
-    const std::string line = clearLine + text;
+    const std::string line = clearStatusLine + text;
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
 }
 

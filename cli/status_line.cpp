@@ -11,7 +11,6 @@
 namespace {
 
 constexpr auto refreshInterval = std::chrono::milliseconds(250);
-constexpr char clearLine[] = "\r\033[K";
 
 void writeError(const std::string& text)
 {
@@ -35,7 +34,7 @@ StatusLine::~StatusLine()
     }
     wake.notify_one();
     thread.join();
-    writeError(clearLine);
+    writeError(clearStatusLine);
 }
 
 void StatusLine::run()
@@ -50,7 +49,7 @@ void StatusLine::draw() const
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f",
                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    writeError(clearLine
+    writeError(clearStatusLine
                + cli::fillIn(pattern,
                              {std::to_string(progress.pass.load(std::memory_order_relaxed)),
                               std::to_string(progress.depthLimit.load(std::memory_order_relaxed) + 1),

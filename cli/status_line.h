@@ -9,6 +9,9 @@
 #include <string>
 #include <thread>
 
+// Back to the start of the line and erased to its end: how a status line is redrawn.
+inline constexpr char clearStatusLine[] = "\r\033[K";
+
 // A one-line status of the running search on stderr, refreshed a few times a second
 // from a thread of its own and cleared when the object goes away.
 class StatusLine {

@@ -21,11 +21,6 @@ constexpr std::array<ColorEntry, colorCount> colorTable{{
     {"dgr", {0, 180, 0}},
 }};
 
-constexpr bool isTileColor(BallColor code)
-{
-    return code >= 0 && code < colorCount;
-}
-
 } // namespace
 
 const char* colorShortName(BallColor code)

@@ -9,6 +9,11 @@ using BallColor = std::int32_t;
 inline constexpr BallColor notEntered = 8;
 inline constexpr int colorCount = 8;
 
+constexpr bool isTileColor(BallColor code)
+{
+    return code >= 0 && code < colorCount;
+}
+
 struct Rgb {
     int red;
     int green;

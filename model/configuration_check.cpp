@@ -8,11 +8,6 @@ constexpr bool isPolarRow(int row)
     return row == 0 || row == rowCount - 1;
 }
 
-constexpr bool isTileColor(BallColor code)
-{
-    return code >= 0 && code < colorCount;
-}
-
 } // namespace
 
 ColorTileCounts countColorTiles(const BallCells& cells)

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::uint8_t unreached = 0xFF;
+constexpr std::uint8_t unreachedPair = 0xFF;
 
 } // namespace
 
@@ -71,7 +71,7 @@ std::vector<MatchingStep> matchingSteps(const TurnRuns& runs)
 std::vector<std::uint8_t> buildMatchingDistances(const TurnRuns& runs)
 {
     const std::vector<MatchingStep> steps = matchingSteps(runs);
-    std::vector<std::uint8_t> distances(matchingCount, unreached);
+    std::vector<std::uint8_t> distances(matchingCount, unreachedPair);
     // Steps cost 1 to a few moves: one bucket of positions per distance.
     std::vector<std::vector<int>> buckets(64);
     const int solved = rankOfMatching({0, 1, 2, 3, 4, 5, 6, 7});
@@ -104,7 +104,7 @@ std::vector<BallOp> finishMatching(PackedRows position, const TurnRuns& runs,
 {
     const std::vector<MatchingStep> steps = matchingSteps(runs);
     std::vector<BallOp> moves;
-    for (int d = distances[matchingIndex(position)]; d > 0 && d != unreached;) {
+    for (int d = distances[matchingIndex(position)]; d > 0 && d != unreachedPair;) {
         bool stepped = false;
         for (const MatchingStep& step : steps) {
             PackedRows to = position;

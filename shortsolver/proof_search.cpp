@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint64_t checkInterval = 1024;
 constexpr std::size_t noItem = std::numeric_limits<std::size_t>::max();
 
 } // namespace
@@ -69,7 +68,7 @@ private:
 bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int runClass, int lastFlip,
                                   SearchEstimate here)
 {
-    if (++unflushed == checkInterval && checkEnd()) {
+    if (++unflushed == stopCheckInterval && checkEnd()) {
         aborted = true;
         return true;
     }

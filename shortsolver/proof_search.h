@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+// Nodes a search visits between two looks at its stop flag, clock and node budget.
+inline constexpr std::uint64_t stopCheckInterval = 1024;
+
 // One deepening search for the solved ball to a bound, the step of a proof: the first answer
 // it finds is a shortest one once every smaller bound has been searched through; a bound
 // searched through without an answer means no answer has that few moves. Close to the

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint64_t checkInterval = 1024;
 constexpr double reportInterval = 0.1;
 // After the first position with all pairs in columns, the first stage looks a little
 // further for one that is closer to solved.
@@ -85,7 +84,7 @@ bool ShortSearch::budgetEnded()
         return true;
     if (nodeCap != 0 && nodes >= nodeCap)
         ended = true;
-    if (nodes % checkInterval == 0) {
+    if (nodes % stopCheckInterval == 0) {
         if (options.stop && options.stop->load(std::memory_order_relaxed))
             ended = true;
         const double now = elapsed();

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int lastCount = lastMove + 1; // 0 for "no move yet", then the move codes
-constexpr std::uint8_t unreached = 0xFF;
+constexpr std::uint8_t unreachedRun = 0xFF;
 
 int wrapped(int amount)
 {
@@ -88,7 +88,7 @@ TurnRuns::TurnRuns()
     }
 
     // Exact vectors: breadth first over (vector, last move), since the rules look at the last move.
-    exactCost.assign(vectorCount * lastCount, unreached);
+    exactCost.assign(vectorCount * lastCount, unreachedRun);
     exactBefore.assign(vectorCount * lastCount, 0);
     std::deque<int> queue{0};
     exactCost[0] = 0;
@@ -101,7 +101,7 @@ TurnRuns::TurnRuns()
             if (isRefusedAfter(move, last))
                 continue;
             const int next = vectorOf(added(amountsOfVector(vector), amountsOfMove(move))) * lastCount + move;
-            if (exactCost[next] != unreached)
+            if (exactCost[next] != unreachedRun)
                 continue;
             exactCost[next] = static_cast<std::uint8_t>(exactCost[state] + 1);
             exactBefore[next] = static_cast<std::uint32_t>(state);

@@ -11,8 +11,6 @@
 
 namespace {
 
-// Levels at which the walk tells the observer how far it got.
-constexpr int publishDepth = 3;
 // Subtrees with at least this many levels below them go through the table: below
 // that a lookup (a cache miss) costs more than the bounds and the walk it could save.
 constexpr int tableLevels = 4;

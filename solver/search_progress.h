@@ -4,6 +4,10 @@
 #include <atomic>
 #include <cstdint>
 
+// Levels at which a walk tells the observer how far it got: often enough for a status
+// line, rare enough to cost nothing.
+inline constexpr int publishDepth = 3;
+
 // What a running search shows to an observer on another thread. The solver stores
 // into it now and then with relaxed writes, never on every move.
 struct SearchProgress {

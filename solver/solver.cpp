@@ -17,9 +17,6 @@ namespace {
 // cost of zeroing and of cache misses.
 constexpr int tableLimit = 5;
 constexpr int tableBits = 17;
-// Levels at which the walk tells the observer how far it got: often enough for a
-// status line, rare enough to cost nothing.
-constexpr int publishDepth = 3;
 
 } // namespace
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-const BallCells testBall = cellsOf("67034512456123126703457067034512");
-
 BallCells emptyCells()
 {
     BallCells cells;

@@ -17,6 +17,11 @@ inline BallCells cellsOf(std::string_view digits)
     return cells;
 }
 
+// The tests' usual ball: five moves solve it (A_TV3.A_TV0.A_TV2.A_TL1.A_TL1).
+inline const BallCells testBall = cellsOf("67034512456123126703457067034512");
+// Five moves and no flip (A_TLU.A_TL0.A_TLL.A_TLL.A_TLL).
+inline const BallCells turnsOnly = cellsOf("40123765540123760123765401237654");
+
 inline std::string digitsOf(const BallCells& cells)
 {
     std::string digits;

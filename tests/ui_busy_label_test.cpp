@@ -24,8 +24,6 @@ namespace {
 
 using namespace platform;
 
-const BallCells testBall = cellsOf("67034512456123126703457067034512");
-
 // Points the table cache at an empty folder while it lives, so that the tables are built.
 class EmptyTableCache {
 public:

@@ -21,13 +21,7 @@ namespace {
 
 using namespace platform;
 
-const BallCells testBall = cellsOf("67034512456123126703457067034512");
 const char testBallText[] = "67034512/45612312/67034570/67034512";
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
 
 QString clipboardText()
 {

@@ -14,8 +14,6 @@ namespace {
 
 using namespace platform;
 
-const BallCells turnsOnly = cellsOf("40123765540123760123765401237654"); // five moves, no flips
-
 // The widget over the picture that carries its name and description.
 QWidget* pictureOf(MainDialog& dialog)
 {

@@ -18,13 +18,6 @@ namespace {
 
 using namespace platform;
 
-const BallCells testBall = cellsOf("67034512456123126703457067034512");
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key);
-}
-
 TEST(EntryCountsTest, ShownInEntryBesideThePictureAndTheControls)
 {
     DialogDriver driver;

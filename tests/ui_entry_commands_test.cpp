@@ -24,13 +24,6 @@ namespace {
 
 using namespace platform;
 
-const BallCells testBall = cellsOf("67034512456123126703457067034512");
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
 BallCells emptyCells()
 {
     BallCells cells;

@@ -30,11 +30,6 @@ Place placeOf(const DialogDriver& driver)
     return {state.cursorRow, state.cursorColumn, driver.dialog.ballView().viewOffset};
 }
 
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
 // Codes as a person types them, one key each.
 void type(const std::string& codes)
 {
@@ -53,8 +48,6 @@ std::string typingOrder(const BallCells& cells)
                 codes += static_cast<char>('0' + cells[cellIndex(row, column)]);
     return codes;
 }
-
-const BallCells testBall = cellsOf("67034512456123126703457067034512");
 
 TEST(EntryKeysTest, KeysPaintAndMoveTheCursor)
 {

@@ -18,8 +18,6 @@
 
 namespace {
 
-const BallCells testBall = cellsOf("67034512456123126703457067034512");
-
 QString keptFile(const QTemporaryDir& folder)
 {
     return folder.filePath("ball.txt");
@@ -44,11 +42,6 @@ void writeFile(const QString& path, const QByteArray& contents)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contents);
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 TEST(KeptBallWindowTest, EveryChangeIsWrittenAndComesBackAtStart)

@@ -14,8 +14,6 @@ namespace {
 
 using namespace platform;
 
-const BallCells testBall = cellsOf("67034512456123126703457067034512");
-
 struct EndAction {
     const char* name;
     std::function<void(DialogDriver&)> act;

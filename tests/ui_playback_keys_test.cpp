@@ -10,8 +10,6 @@ namespace {
 
 using namespace platform;
 
-const BallCells turnsOnly = cellsOf("40123765540123760123765401237654"); // five moves, no flips
-
 // A message box here is a fault: nothing in playback asks the user anything.
 class PlaybackKeysTest : public ::testing::Test {
 protected:

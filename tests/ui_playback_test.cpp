@@ -17,9 +17,6 @@ namespace {
 
 using namespace platform;
 
-const BallCells turnsOnly = cellsOf("40123765540123760123765401237654"); // A_TLU.A_TL0.A_TLL.A_TLL.A_TLL.
-const BallCells testBall = cellsOf("67034512456123126703457067034512");  // A_TV3.A_TV0.A_TV2.A_TL1.A_TL1.
-
 constexpr int lockGroup[] = {
     stepBackButtonId,  stepForwardButtonId, solveButtonId,    quitButtonId,   viewSliderId,
     redButtonId,       orangeButtonId,      yellowButtonId,   purpleButtonId, lightGreenButtonId,

@@ -25,7 +25,6 @@ namespace {
 
 using namespace platform;
 
-const BallCells testBall = cellsOf("67034512456123126703457067034512"); // five moves solve it
 // Sixteen moves solve it, at the fewest: no proof in a moment.
 const BallCells hardBall = cellsOf("51632027173372045152606464530417");
 

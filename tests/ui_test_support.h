@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +14,12 @@
 inline QApplication& testApplication()
 {
     return *qApp;
+}
+
+// A key to the widget with the focus, as the keyboard sends it.
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 // Calls answer with the first popup menu or modal window other than owner that comes up, from
