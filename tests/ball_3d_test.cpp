@@ -25,7 +25,7 @@ namespace {
 using namespace ball3d;
 
 constexpr int viewCount = 9; // the slider's offsets 0 to 8
-const Projection projection(600, 600);
+const Projection squareView(600, 600);
 
 // Every tile told apart by its code.
 BallCells numberedCells()
@@ -86,15 +86,15 @@ TEST(Ball3dGeometry, VisibleColumnsFaceThePersonFromLeftToRight)
             for (int visible = 0; visible < visibleColumnCount; ++visible) {
                 const int cell = cellIndex(row, flat.modelColumn(visible));
                 const Vec3 centre = scene.cellRotation(cell, level) * tileCentre(row, flat.modelColumn(visible));
-                ASSERT_TRUE(projection.faces(centre)) << "view " << view << " row " << row << " column " << visible;
-                const double x = projection.project(centre).x;
+                ASSERT_TRUE(squareView.faces(centre)) << "view " << view << " row " << row << " column " << visible;
+                const double x = squareView.project(centre).x;
                 EXPECT_GT(x, left) << "view " << view << " row " << row << " column " << visible;
                 left = x;
             }
             for (int hidden = visibleColumnCount; hidden < columnCount; ++hidden) {
                 const int column = flat.modelColumn(hidden);
                 EXPECT_FALSE(
-                    projection.faces(scene.cellRotation(cellIndex(row, column), level) * tileCentre(row, column)))
+                    squareView.faces(scene.cellRotation(cellIndex(row, column), level) * tileCentre(row, column)))
                     << "view " << view << " row " << row << " hidden column " << hidden;
             }
         }
@@ -154,7 +154,7 @@ TEST(Ball3dMotion, TheMarkedRowOrHalfIsTheOneThatMoves)
                 EXPECT_EQ((movingCells(move) >> cell & 1u) != 0, ball.cells[cell] != cell) << "cell " << cell;
 
             const int shownView = isFlip(move) ? viewOffsetForMove(move) : view;
-            const Frame frame = frameOf(Scene::still(numberedCells(), shownView, mark), camera, projection);
+            const Frame frame = frameOf(Scene::still(numberedCells(), shownView, mark), camera, squareView);
             if (!isFlip(move)) {
                 EXPECT_EQ(mark.rows, changedRows);
                 BallView before;
@@ -186,9 +186,9 @@ TEST(Ball3dMotion, TheMarkedRowOrHalfIsTheOneThatMoves)
 // the front under every view, and after drags that look from the side, above and below.
 TEST(Ball3dPicking, AClickOnAVisibleTileSelectsIt)
 {
-    const CameraPose poses[] = {CameraPose::front(), CameraPose::front().dragged(120, -40, projection.discRadius()),
-                                CameraPose::front().dragged(-300, 200, projection.discRadius()),
-                                CameraPose::front().dragged(60, -500, projection.discRadius())};
+    const CameraPose poses[] = {CameraPose::front(), CameraPose::front().dragged(120, -40, squareView.discRadius()),
+                                CameraPose::front().dragged(-300, 200, squareView.discRadius()),
+                                CameraPose::front().dragged(60, -500, squareView.discRadius())};
     for (const CameraPose& camera : poses)
         for (int view = 0; view < viewCount; ++view) {
             SCOPED_TRACE("yaw " + std::to_string(camera.yaw) + " pitch " + std::to_string(camera.pitch) + " view "
@@ -198,15 +198,15 @@ TEST(Ball3dPicking, AClickOnAVisibleTileSelectsIt)
             for (int cell = 0; cell < cellCount; ++cell) {
                 const Vec3 centre = scene.cellRotation(cell, camera)
                     * tileCentre(cell / columnCount, cell % columnCount);
-                if (!projection.faces(centre))
+                if (!squareView.faces(centre))
                     continue;
-                EXPECT_EQ(scene.cellAt(projection.project(centre), camera, projection), cell);
+                EXPECT_EQ(scene.cellAt(squareView.project(centre), camera, squareView), cell);
                 ++picked;
             }
             EXPECT_GE(picked, 12);
         }
     const Scene scene = Scene::still(numberedCells(), 4);
-    EXPECT_EQ(scene.cellAt({5, 5}, CameraPose::front(), projection), std::nullopt) << "a corner is off the ball";
+    EXPECT_EQ(scene.cellAt({5, 5}, CameraPose::front(), squareView), std::nullopt) << "a corner is off the ball";
 }
 
 // The steps of a playback as the window shows them: each still in the view the step
@@ -245,7 +245,7 @@ void expectSamePicture(Scene seen, Scene expected, const std::string& what)
     const CameraPose camera = CameraPose::front();
     for (int cell = 0; cell < cellCount; ++cell) {
         const Vec3 place = expected.cellRotation(cell, camera) * tileCentre(cell / columnCount, cell % columnCount);
-        if (projection.faces(place)) {
+        if (squareView.faces(place)) {
             EXPECT_EQ(seen.cells[seen.cellShownAt(place, camera)], expected.cells[cell]) << what << ", cell " << cell;
         }
     }
