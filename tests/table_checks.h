@@ -11,6 +11,7 @@
 
 #include <bit>
 #include <string>
+#include <vector>
 
 inline const ShortTables& tables()
 {
@@ -40,7 +41,9 @@ inline PackedRows turned(PackedRows position, int columns)
 // One stored class: its position must give it back, and its neighbours must obey the rules.
 // The neighbours of a class are those of every whole turn of its position; allTurns takes
 // them plainly, else the way the build does (one turn by four columns covers the others).
-inline void checkEndGameEntry(std::uint64_t entry, bool allTurns, Faults& faults)
+// farther, when given, collects the classes of the neighbours one move farther from solved.
+inline void checkEndGameEntry(std::uint64_t entry, bool allTurns, Faults& faults,
+                              std::vector<std::uint64_t>* farther = nullptr)
 {
     const EndGameTable& endGame = tables().endGame;
     const std::uint64_t key = (entry >> 4) - 1;
@@ -57,6 +60,8 @@ inline void checkEndGameEntry(std::uint64_t entry, bool allTurns, Faults& faults
             faults.add("class " + std::to_string(key) + " at " + std::to_string(d) + ": " + how + " gives "
                        + std::to_string(n));
         nearer = nearer || n + 1 == d;
+        if (farther && n == d + 1)
+            farther->push_back(turnedClass(child));
     };
     for (int turn = 0; turn < (allTurns ? 8 : 1); ++turn)
         for (BallOp op = firstMove; op <= lastMove; ++op) {
