@@ -74,13 +74,13 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
     }
     if (position.solved())
         return offer(depth, {});
-    const int bound = search.bound;
+    const int limit = search.bound;
     // Close to the bound the end game decides: an exact finish, or none in time.
-    if (bound - depth <= endGameDepth) {
+    if (limit - depth <= endGameDepth) {
         const int rest = search.tables.endGame.distance(position);
         // Both bounds are exact or below it; a bound above it would cut off shortest answers.
         assert(rest < 0 || here.both <= rest);
-        if (rest < 0 || depth + rest > bound)
+        if (rest < 0 || depth + rest > limit)
             return false;
         return offer(depth, search.tables.endGame.finish(position, depth > 0 ? path[depth - 1] : A_NUL));
     }
@@ -89,7 +89,7 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
     std::array<SearchChild, maxSearchChildren> children;
     int count = searchChildren(search.tables.runs, position, runClass, lastFlip, children.data());
     estimateChildren(pairing, children.data(), count, here, true, -1);
-    count = keepChildrenWithin(children.data(), count, depth, bound);
+    count = keepChildrenWithin(children.data(), count, depth, limit);
     for (int i = 0; i < count; ++i) {
         const SearchChild& child = children[i];
         path[depth] = child.move;

@@ -32,6 +32,8 @@ int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClas
 void estimateChildren(PairingCache& pairing, SearchChild* children, int count, SearchEstimate parent, bool forProof,
                       int guideSlack)
 {
+    if (count <= 0)
+        return;
     // Left uninitialized: every entry read is written first.
     std::array<std::uint64_t, PairingCache::maxBatch> keys;
     std::array<std::uint8_t, PairingCache::maxBatch> found;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // globulon-solve --short and --optimal end to end, with a cache folder of the build tree.
+#include "address_sanitizer.h"
 #include "ball_samples.h"
 #include "child_process.h"
 #include "cli/short_solve_command.h"
@@ -192,7 +193,7 @@ TEST(CliShortTest, RelativeCacheHomeIsNamed)
 // Memory that runs out while the tables are read gives one line and status 1, not an abort.
 TEST(CliShortTest, TooLittleMemoryGivesOneLine)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef GLOBULON_ASAN
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     // 120 MB of address space: enough to start, not for the tables (about 180 MB to read).

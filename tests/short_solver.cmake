@@ -23,6 +23,13 @@ globulon_test(short_tables_test
     LIBS globulon_shortsolver
     TABLES
     TIMEOUT 600) # builds the tables once more, 10 to 20 s
+# The tables checked against the moves: the plain run's arithmetic on the plain run's files,
+# which the sanitized run leaves out.
+globulon_test(short_tables_check_test
+    SOURCES short_tables_check_test.cpp
+    LIBS globulon_shortsolver
+    LABELS proof
+    TABLES)
 globulon_test(short_tables_full_test
     SOURCES short_tables_full_test.cpp
     LIBS globulon_shortsolver

@@ -2,6 +2,7 @@
 // Long use of the window: many rounds of entering a ball, solving it, playing the solution
 // forwards and backwards, turning the slider and Reset, driven through the dialog's controls.
 // The process's memory must settle after the first rounds; the sanitized run adds the leak check.
+#include "address_sanitizer.h"
 #include "platform/control_builder.h"
 #include "platform/message_box.h"
 #include "res/resource_ids.h"
@@ -28,13 +29,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GLOBULON_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GLOBULON_ASAN 1
-#endif
-#endif
 #ifdef GLOBULON_ASAN
 // The sanitizer runtime's count of live heap bytes (declared here: not every compiler ships its header).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();

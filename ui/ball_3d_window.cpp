@@ -41,7 +41,7 @@ Ball3dWindow::Ball3dWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     view_->setFocus(Qt::OtherFocusReason);
 }
 
-QRect placeBeside(QRect ownerFrame, QSize size, QRect room, int leastSide)
+QRect placeBeside(QRect ownerFrame, QSize size, QRect room, int smallestSide)
 {
     // The free band on each side of the owner, in the order they are tried.
     const QRect sides[] = {
@@ -69,7 +69,7 @@ QRect placeBeside(QRect ownerFrame, QSize size, QRect room, int leastSide)
         if (band.width() >= size.width() && band.height() >= size.height())
             return within(side, size);
         const int square = std::min({band.width(), band.height(), size.width(), size.height()});
-        if (square >= leastSide && (best < 0 || square > bestSize.width())) {
+        if (square >= smallestSide && (best < 0 || square > bestSize.width())) {
             best = side;
             bestSize = QSize(square, square);
         }

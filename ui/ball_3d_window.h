@@ -19,7 +19,7 @@ class QKeyEvent;
 // of the owner: to the right, left, below or above, the first side where it fits; else
 // made smaller (not below the least size) on the side with the most room; else at the
 // room's right edge over the owner. Never outside the room.
-QRect placeBeside(QRect ownerFrame, QSize size, QRect room, int leastSide);
+QRect placeBeside(QRect ownerFrame, QSize size, QRect room, int smallestSide);
 
 // The window of the 3-D view beside the dialog: the ball, and the choice whether moves are
 // animated (off when the desktop asks for reduced motion). Keys it does not use itself go
