@@ -2,16 +2,14 @@
 #pragma once
 
 #include "model/ball_op.h"
+#include "ui/entry/dialog_mode.h"
 
 class BallView;
 class QImage;
 
-// Entry of a ball, then playback of its solution.
-enum class DialogMode { entry, playback };
-
 // The dialog's interaction state as the picture shows it: the mode and, in entry, the cell
-// cursor (visible coordinates). The entered ball lives in the dialog's BallEntry, the
-// solution played back and its position in the playback guide.
+// cursor (visible coordinates). The entered ball, the solution played back and its
+// position live in the window's BallSession.
 struct DialogState {
     int cursorColumn = 0;
     int cursorRow = 0;

@@ -236,7 +236,7 @@ void MainDialog::nameControls()
 
 void MainDialog::nameArrowButtons()
 {
-    const bool playback = mode == DialogMode::playback;
+    const bool playback = session.inPlayback();
     for (const auto& [button, name] :
          {std::pair{stepBackButton, stepBackName(playback)}, std::pair{stepForwardButton, stepForwardName(playback)}}) {
         button->setAccessibleName(name.name);
@@ -249,12 +249,10 @@ void MainDialog::describePicture()
 {
     if (!pictureAccess)
         return;
-    if (mode == DialogMode::playback) {
-        pictureAccess->setAccessibleDescription(stepLineText(guide));
-    } else {
-        pictureAccess->setAccessibleDescription(
-            cursorCellDescription(entry.cursorRow(), entry.cursorColumn(), entry.cursorColor()));
-    }
+    const BallEntry& entry = session.entry();
+    pictureAccess->setAccessibleDescription(
+        session.inPlayback() ? stepLineText(session.guide())
+                             : cursorCellDescription(entry.cursorRow(), entry.cursorColumn(), entry.cursorColor()));
 }
 
 void MainDialog::onAbout()
@@ -266,13 +264,14 @@ void MainDialog::onAbout()
 void MainDialog::updateWindowMenu()
 {
     commands.paste->setEnabled(canEnterCells());
-    commands.copySolution->setEnabled(guide.hasSolution());
-    commands.undo->setEnabled(canChangeBall() && history.canUndo());
-    commands.redo->setEnabled(canChangeBall() && history.canRedo());
-    commands.editBall->setEnabled(mode == DialogMode::playback && guide.hasSolution());
+    const bool solution = session.guide().hasSolution();
+    commands.copySolution->setEnabled(solution);
+    commands.undo->setEnabled(canChangeBall() && session.history().canUndo());
+    commands.redo->setEnabled(canChangeBall() && session.history().canRedo());
+    commands.editBall->setEnabled(session.canEditBall());
     commands.shortestSolve->setEnabled(canEnterCells());
     for (QAction* stepsCommand : {commands.copySteps, commands.printSteps, commands.saveStepsPdf})
-        stepsCommand->setEnabled(guide.hasSolution());
+        stepsCommand->setEnabled(solution);
     commands.toggleStepList->setText(stepListToggleText(stepListWanted));
 }
 
@@ -293,7 +292,7 @@ void MainDialog::paintEvent(QPaintEvent* event)
         pictureBitmap = loadBitmap(ballPictureBitmapId, pictureScale(ratio));
     // The dialog itself is painted already; the picture goes on top.
     describePicture();
-    dialogState().paintPicture(pictureBitmap, view, guide.nextMove());
+    dialogState().paintPicture(pictureBitmap, view, session.guide().nextMove());
     followBall3d();
     // Between 1 and 2 (1.5, say) the finer picture is scaled down smoothly, keeping the lines even.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != pictureBitmap.devicePixelRatio());

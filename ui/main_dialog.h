@@ -3,14 +3,12 @@
 
 #include "model/ball_state.h"
 #include "platform/dialog.h"
-#include "solve/playback_guide.h"
 #include "ui/ball_keeper.h"
 #include "ui/ball_view.h"
 #include "ui/busy_text.h"
 #include "ui/cell_map.h"
 #include "ui/dialog_state.h"
-#include "ui/entry/ball_entry.h"
-#include "ui/entry/entry_history.h"
+#include "ui/entry/ball_session.h"
 #include "ui/entry_counts_view.h"
 #include "ui/search_jobs.h"
 #include "ui/search_runner.h"
@@ -38,8 +36,9 @@ class Trackbar;
 class StepList;
 
 // The main dialog: entry of a ball, the solve command and the playback of its solution.
-// The entered ball is a BallEntry, the solution shown a PlaybackGuide; the dialog wires them
-// to the controls and paints them through BallView and DialogState. Solving belongs to
+// The entered ball, its history and the solution shown are a BallSession, which decides what
+// each action does; the dialog wires it to the controls and paints it through BallView and
+// DialogState. Solving belongs to
 // solveConfiguration and the short solver, which run on a thread of their own while the
 // dialog keeps painting. Every change of the ball or of the step shown is kept in a file
 // (BallKeeper) and comes back at the next start.
@@ -64,12 +63,16 @@ public:
 
     // What the user sees, for tests.
     const BallView& ballView() const { return view; }
-    DialogState dialogState() const { return {entry.cursorColumn(), entry.cursorRow(), mode}; }
-    const BallEntry& ballEntry() const { return entry; }
-    const EntryHistory& entryHistory() const { return history; }
+    DialogState dialogState() const
+    {
+        return {session.entry().cursorColumn(), session.entry().cursorRow(), session.mode()};
+    }
+    const BallSession& ballSession() const { return session; }
+    const BallEntry& ballEntry() const { return session.entry(); }
+    const EntryHistory& entryHistory() const { return session.history(); }
     // The line below the colours that tells where to begin, or what became of the kept ball.
     QString noticeLine() const;
-    const PlaybackGuide& playbackGuide() const { return guide; }
+    const PlaybackGuide& playbackGuide() const { return session.guide(); }
     // The step list beside the template's area, for tests; shown in playback unless hidden.
     const StepList& stepList() const { return *steps; }
     const QImage& picture() const { return pictureBitmap; }
@@ -119,19 +122,23 @@ private:
     // A colour into the cell under the cursor, then on to the next cell, as a digit key does.
     void paintCell(BallColor color);
     void clearCell();
-    // Every change of the entered ball goes through here: undo keeps the ball before it, the
-    // file the ball after it.
-    void changeEntry(const BallEntry& changed);
+    // After a change of the entry's cells (the file keeps them) or of its cursor alone.
+    void showChangedEntry(bool cellsChanged);
     void onUndo();
     void onRedo();
     // Undo and redo work in entry with free controls and in playback, not during a search.
     bool canChangeBall() const;
-    // The entered ball with the solution shown and its step, if any.
-    KeptBall shownBall() const;
-    // Shows that ball: in playback at its step when it has a solution, else in entry.
-    void showKept(const KeptBall& ball);
+    // After the session changed its mode or the ball shown: the controls of its mode, then
+    // the entry or the playback step; the file keeps what it shows.
+    void showSession();
+    // The same after undo, redo and the start, with the focus on the arrow in playback.
+    void showKept();
+    // After a move of the cursor, a step or a turn of the view: the entry or the playback step.
+    void showPosition();
     // Shows the entry: the picture, the slider, the counts and the notice line.
     void showEntry();
+    // The controls of entry mode: free, with "Reset", the step line and the list hidden.
+    void showEntryControls();
     // Writes what the window shows to the kept file.
     void keepBall();
     void restoreKeptBall();
@@ -147,8 +154,6 @@ private:
     void onPictureClick(QPoint point);
     // Entry mode with its controls free: no search runs.
     bool canEnterCells() const;
-    // Back to entry mode with this entry.
-    void startEntry(const BallEntry& next);
     void onEditBall();
     // True when nothing would be lost, or the user says "Ja" to losing the ball.
     bool mayLoseBall(const QString& caption, const QString& question);
@@ -160,8 +165,6 @@ private:
     void onPasteConfiguration();
     void onCopyConfiguration();
     void onCopySolution();
-    // The ball as the user entered it, in either mode.
-    const BallCells& enteredCells() const;
 
     // Solve and playback (main_dialog_playback.cpp).
     void onSolve();
@@ -169,8 +172,8 @@ private:
     void onShortestSolve();
     bool enteredBallIsValid();
     void startSearch(SearchKind kind, SearchRunner<SearchOutcome>::Job job);
-    // Playback of a solution of the entered ball from this view.
-    void showSolution(SolutionPlayback result, int startView);
+    // The controls of playback: the arrows, the slider and "Beenden" free, "Reset" shown.
+    void showPlaybackControls();
     void showBusyText();
     // Shows where the guide stands: position, view, slider, step line, step list.
     void showPlaybackStep();
@@ -214,17 +217,13 @@ private:
 
     QIcon icon;
     MenuCommands commands;
-    DialogMode mode = DialogMode::entry;
-    // The ball as entered, also while its solution is played back.
-    BallEntry entry;
-    EntryHistory history;
+    // The mode, the ball as entered, its history and the solution played back.
+    BallSession session;
     BallKeeper keeper;
     // What became of the kept ball, until the next change.
     QString notice;
     // What the picture shows: the entry, or the current step of the playback.
     BallView view;
-    // The solution played back and where it stands; without a solution in entry.
-    PlaybackGuide guide;
     QImage pictureBitmap;
     CellMap cellMap;
     std::unique_ptr<EntryCountsView> countsView;

@@ -47,7 +47,8 @@ void MainDialog::openBall3d()
 void MainDialog::followBall3d()
 {
     if (ball3dWindow)
-        ball3dWindow->follow(shownOf(dialogState(), view, guide), shownDescription(dialogState(), view, guide));
+        ball3dWindow->follow(shownOf(dialogState(), view, session.guide()),
+                             shownDescription(dialogState(), view, session.guide()));
 }
 
 // Turns the flat view where it does not show the cell.

@@ -22,7 +22,7 @@ void MainDialog::onPasteConfiguration()
                              platform::MessageIcon::warning);
         return;
     }
-    if (!entry.isEmpty()) {
+    if (!session.entry().isEmpty()) {
         platform::MessageBoxRequest request;
         request.owner = this;
         request.text = QCoreApplication::translate("MainDialog", "Den eingegebenen Ball ersetzen?");
@@ -32,23 +32,16 @@ void MainDialog::onPasteConfiguration()
         if (platform::messageBox(request) != platform::IDYES)
             return;
     }
-    BallEntry changed = entry;
-    changed.replaceCells(*pasted.cells);
-    changeEntry(changed);
+    showChangedEntry(session.replaceCells(*pasted.cells));
 }
 
 void MainDialog::onCopyConfiguration()
 {
-    QGuiApplication::clipboard()->setText(copiedConfiguration(enteredCells()));
+    QGuiApplication::clipboard()->setText(copiedConfiguration(session.entry().cells()));
 }
 
 void MainDialog::onCopySolution()
 {
-    if (guide.hasSolution())
-        QGuiApplication::clipboard()->setText(QString::fromStdString(guide.solutionText()));
-}
-
-const BallCells& MainDialog::enteredCells() const
-{
-    return entry.cells();
+    if (session.guide().hasSolution())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(session.guide().solutionText()));
 }

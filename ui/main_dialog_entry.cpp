@@ -39,40 +39,27 @@ void MainDialog::onViewSlider(int action)
     case QAbstractSlider::SliderMove: offset = viewSlider->sliderPosition(); break;
     default: return;
     }
-    if (mode == DialogMode::playback) {
-        guide.turnView(offset);
-        showPlaybackStep();
-        return;
-    }
-    // The slider stands there already, or moves there after this action.
-    entry.turnView(offset);
-    view.viewOffset = entry.view();
-    showEntry();
+    // In entry the slider stands there already, or moves there after this action.
+    session.turnView(offset);
+    if (!session.inPlayback())
+        view.viewOffset = session.view();
+    showPosition();
 }
 
 void MainDialog::paintCell(BallColor color)
 {
-    if (!canEnterCells())
-        return;
-    BallEntry changed = entry;
-    changed.paint(color);
-    changeEntry(changed);
+    if (canEnterCells())
+        showChangedEntry(session.paint(color));
 }
 
 void MainDialog::clearCell()
 {
-    if (!canEnterCells())
-        return;
-    BallEntry changed = entry;
-    changed.clear();
-    changeEntry(changed);
+    if (canEnterCells())
+        showChangedEntry(session.clear());
 }
 
-void MainDialog::changeEntry(const BallEntry& changed)
+void MainDialog::showChangedEntry(bool cellsChanged)
 {
-    history.record(shownBall(), {changed, std::nullopt});
-    const bool cellsChanged = changed.cells() != entry.cells();
-    entry = changed;
     if (cellsChanged)
         keepBall();
     showEntry();
@@ -80,49 +67,52 @@ void MainDialog::changeEntry(const BallEntry& changed)
 
 bool MainDialog::canChangeBall() const
 {
-    return mode == DialogMode::playback || canEnterCells();
+    return session.inPlayback() || canEnterCells();
 }
 
 void MainDialog::onUndo()
 {
-    if (!canChangeBall())
-        return;
-    if (const std::optional<KeptBall> earlier = history.undo(shownBall()))
-        showKept(*earlier);
+    if (canChangeBall() && session.undo())
+        showKept();
 }
 
 void MainDialog::onRedo()
 {
-    if (!canChangeBall())
-        return;
-    if (const std::optional<KeptBall> later = history.redo(shownBall()))
-        showKept(*later);
+    if (canChangeBall() && session.redo())
+        showKept();
 }
 
-KeptBall MainDialog::shownBall() const
+void MainDialog::showSession()
 {
-    KeptBall shown{entry, std::nullopt};
-    if (mode == DialogMode::playback && guide.hasSolution())
-        shown.solution = KeptSolution{guide.solutionText(), guide.currentStep(), guide.startView()};
-    return shown;
-}
-
-void MainDialog::showKept(const KeptBall& ball)
-{
-    if (!ball.solution) {
-        startEntry(ball.entry);
+    if (session.inPlayback()) {
+        showPlaybackControls();
+        showPlaybackStep();
         return;
     }
-    entry = ball.entry;
-    showSolution(keptPlayback(ball), ball.solution->startView);
-    guide.goToStep(ball.solution->step);
-    showPlaybackStep();
-    stepForwardButton->setFocus(Qt::OtherFocusReason);
+    showEntryControls();
+    keepBall();
+    showEntry();
+}
+
+void MainDialog::showKept()
+{
+    showSession();
+    if (session.inPlayback())
+        stepForwardButton->setFocus(Qt::OtherFocusReason);
+}
+
+void MainDialog::showPosition()
+{
+    if (session.inPlayback())
+        showPlaybackStep();
+    else
+        showEntry();
 }
 
 // The picture follows the entry; the slider where the entry turned the view.
 void MainDialog::showEntry()
 {
+    const BallEntry& entry = session.entry();
     view.cells = entry.cells();
     if (view.viewOffset != entry.view()) {
         view.viewOffset = entry.view();
@@ -137,7 +127,7 @@ QString MainDialog::noticeLine() const
 {
     if (!notice.isEmpty())
         return notice;
-    if (mode == DialogMode::entry && entry.isEmpty())
+    if (!session.inPlayback() && session.entry().isEmpty())
         return QCoreApplication::translate("MainDialog",
                                            "Oben links beginnen: Taste 0 bis 7 oder ein Klick auf "
                                            "eine Farbe. Hilfe: F1");
@@ -146,7 +136,7 @@ QString MainDialog::noticeLine() const
 
 void MainDialog::keepBall()
 {
-    keeper.keep(shownBall());
+    keeper.keep(session.shownBall());
     // What was said about the kept ball holds until the first change; a failed write says so once.
     notice = keeper.takeNotice();
 }
@@ -161,9 +151,8 @@ void MainDialog::restoreKeptBall()
         return;
     }
     const KeptBall& kept = *start.ball;
-    // Undo goes back to the empty ball.
-    history.record(KeptBall{}, kept);
-    showKept(kept);
+    session.restore(kept);
+    showKept();
     notice = kept.solution
         ? QCoreApplication::translate("MainDialog", "Ball und Lösung vom letzten Mal. Reset leert den Ball.")
         : QCoreApplication::translate("MainDialog", "Der Ball vom letzten Mal. Strg+Z leert ihn.");
@@ -195,35 +184,25 @@ void MainDialog::mousePressEvent(QMouseEvent* event)
 // Puts the cursor and the view where the place says; the slider follows the view.
 void MainDialog::moveCursor(EntryPlace place)
 {
-    entry.moveTo(place);
+    session.moveCursor(place);
     showEntry();
 }
 
 void MainDialog::onStepForward()
 {
-    if (mode == DialogMode::entry) {
-        entry.move(EntryMove::forward);
-        showEntry();
-    } else {
-        guide.stepForward();
-        showPlaybackStep();
-    }
+    session.stepForward();
+    showPosition();
 }
 
 void MainDialog::onStepBack()
 {
-    if (mode == DialogMode::entry) {
-        entry.move(EntryMove::backward);
-        showEntry();
-    } else {
-        guide.stepBack();
-        showPlaybackStep();
-    }
+    session.stepBack();
+    showPosition();
 }
 
 bool MainDialog::mayLoseBall(const QString& caption, const QString& question)
 {
-    if (entry.isEmpty() && !guide.hasSolution())
+    if (session.isBlank())
         return true;
     platform::MessageBoxRequest request;
     request.owner = this;
@@ -240,26 +219,20 @@ void MainDialog::onReset()
     if (!mayLoseBall(QCoreApplication::translate("MainDialog", "Neu beginnen"),
                      QCoreApplication::translate("MainDialog", "Der eingegebene Ball geht verloren. Neu beginnen?")))
         return;
-    history.record(shownBall(), KeptBall{});
-    startEntry(BallEntry());
+    session.reset();
+    showSession();
 }
 
 // "Ball bearbeiten": back from playback to the ball as entered, so that one wrong tile
 // costs one correction; undo returns to the playback, and then to the changes before the solve.
 void MainDialog::onEditBall()
 {
-    if (mode != DialogMode::playback || !guide.hasSolution())
-        return;
-    const BallEntry entered(guide.playback().stepStates.front().cells);
-    history.record(shownBall(), {entered, std::nullopt});
-    startEntry(entered);
+    if (session.editBall())
+        showSession();
 }
 
-void MainDialog::startEntry(const BallEntry& next)
+void MainDialog::showEntryControls()
 {
-    guide = PlaybackGuide();
-    entry = next;
-    mode = DialogMode::entry;
     lockControls(false);
     resetButton->hide();
     shortSolveButton->show();
@@ -267,15 +240,13 @@ void MainDialog::startEntry(const BallEntry& next)
     placeStepList();
     nameArrowButtons();
     viewSlider->setEnabled(true);
-    view.viewOffset = entry.view();
-    viewSlider->setValue(entry.view());
-    keepBall();
-    showEntry();
+    view.viewOffset = session.entry().view();
+    viewSlider->setValue(session.entry().view());
 }
 
 bool MainDialog::canEnterCells() const
 {
-    return mode == DialogMode::entry && colorButtons[0]->isEnabled();
+    return !session.inPlayback() && colorButtons[0]->isEnabled();
 }
 
 void MainDialog::onTestBall()
@@ -288,9 +259,7 @@ void MainDialog::onTestBall()
     ball.turnRowLeft(1);
     ball.flipHalf(2);
     ball.flipHalf(3);
-    BallEntry changed = entry;
-    changed.replaceCells(ball.cells);
-    changeEntry(changed);
+    showChangedEntry(session.replaceCells(ball.cells));
 }
 
 void MainDialog::lockControls(bool locked)
@@ -303,5 +272,5 @@ void MainDialog::lockControls(bool locked)
     for (platform::ColorButton* colorButton : colorButtons)
         colorButton->setEnabled(!locked);
     // The counts belong to entry with free controls; their place serves others meanwhile.
-    countsView->setVisible(!locked && mode == DialogMode::entry);
+    countsView->setVisible(!locked && !session.inPlayback());
 }

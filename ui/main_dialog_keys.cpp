@@ -98,11 +98,11 @@ bool MainDialog::onKey(const QKeyEvent& key)
         openBall3d();
         return true;
     }
-    if (key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier && mode == DialogMode::playback) {
+    if (key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier && session.inPlayback()) {
         onEditBall();
         return true;
     }
-    switch (mode) {
+    switch (session.mode()) {
     case DialogMode::entry: return onEntryKey(key);
     case DialogMode::playback: return onPlaybackKey(key);
     }
@@ -125,7 +125,7 @@ bool MainDialog::onEntryKey(const QKeyEvent& key)
             paintCell(*action->paint);
         return true;
     }
-    moveCursor(movedCursor(entry.place(), action->move));
+    moveCursor(movedCursor(session.entry().place(), action->move));
     return true;
 }
 
@@ -144,7 +144,7 @@ bool MainDialog::onPlaybackKey(const QKeyEvent& key)
     case Qt::Key_Up:
     case Qt::Key_PageUp: onStepBack(); return true;
     case Qt::Key_Home: goToStep(0); return true;
-    case Qt::Key_End: goToStep(guide.stepCount()); return true;
+    case Qt::Key_End: goToStep(session.guide().stepCount()); return true;
     default: return false;
     }
 }

@@ -33,7 +33,7 @@ constexpr int busyLabelLineUnits = 13;
 
 bool MainDialog::enteredBallIsValid()
 {
-    if (checkConfiguration(entry.cells()))
+    if (checkConfiguration(session.entry().cells()))
         return true;
     platform::MessageBoxRequest request;
     request.owner = this;
@@ -41,7 +41,7 @@ bool MainDialog::enteredBallIsValid()
         "MainDialog", "Die von Ihnen festgelegte Konfiguration für den Ball ist nicht gültig!");
     request.caption = QCoreApplication::translate("MainDialog", "Nicht möglich");
     request.icon = platform::MessageIcon::warning;
-    request.details = invalidBallDetails(entry.cells());
+    request.details = invalidBallDetails(session.entry().cells());
     platform::messageBox(request);
     return false;
 }
@@ -50,7 +50,8 @@ void MainDialog::onSolve()
 {
     if (!enteredBallIsValid())
         return;
-    startSearch(SearchKind::solve, [cells = entry.cells()](std::stop_token) { return runSolveSearch(cells); });
+    startSearch(SearchKind::solve,
+                [cells = session.entry().cells()](std::stop_token) { return runSolveSearch(cells); });
 }
 
 void MainDialog::onShortSolve()
@@ -58,7 +59,7 @@ void MainDialog::onShortSolve()
     if (!enteredBallIsValid())
         return;
     startSearch(SearchKind::shortSolve,
-                [cells = entry.cells(), tables = shortTables, percent = tablePercent](std::stop_token token) {
+                [cells = session.entry().cells(), tables = shortTables, percent = tablePercent](std::stop_token token) {
                     return runShortSearch(cells, tables, *percent, token);
                 });
 }
@@ -69,7 +70,7 @@ void MainDialog::onShortestSolve()
     if (!canEnterCells() || !enteredBallIsValid())
         return;
     startSearch(SearchKind::shortestSolve,
-                [cells = entry.cells(), tables = shortTables, percent = tablePercent](std::stop_token token) {
+                [cells = session.entry().cells(), tables = shortTables, percent = tablePercent](std::stop_token token) {
                     return runShortSearch(cells, tables, *percent, token, ShortSearchAim::proof);
                 });
 }
@@ -153,21 +154,19 @@ void MainDialog::finishSearch(SolutionPlayback result)
     }
 
     // The playback starts from the view the user had: step 0 and Home come back to it.
-    showSolution(std::move(result), view.viewOffset);
-    showPlaybackStep();
+    session.startPlayback(std::move(result), view.viewOffset);
+    showSession();
     // Enter and Space step on from here; the focus shows, as after the tab key.
     stepForwardButton->setFocus(Qt::TabFocusReason);
 }
 
-void MainDialog::showSolution(SolutionPlayback result, int startView)
+void MainDialog::showPlaybackControls()
 {
-    mode = DialogMode::playback;
     lockControls(true);
     for (QWidget* control : std::array<QWidget*, 4>{stepBackButton, stepForwardButton, viewSlider, quitButton})
         control->setEnabled(true);
     shortSolveButton->hide();
     resetButton->show();
-    guide = PlaybackGuide(std::move(result), startView);
     nameArrowButtons();
     placeStepList();
 }
@@ -177,6 +176,7 @@ void MainDialog::showSolution(SolutionPlayback result, int startView)
 // not through a slider notification.
 void MainDialog::showPlaybackStep()
 {
+    const PlaybackGuide& guide = session.guide();
     keepBall();
     view.cells = guide.cells();
     if (view.viewOffset != guide.view() || guide.viewLocked()) {
@@ -192,8 +192,8 @@ void MainDialog::showPlaybackStep()
 
 void MainDialog::goToStep(int step)
 {
-    guide.goToStep(step);
-    showPlaybackStep();
+    session.goToStep(step);
+    showPosition();
 }
 
 // A step with a whole-ball turn has the longest words: they are set smaller, in quarter
@@ -201,9 +201,9 @@ void MainDialog::goToStep(int step)
 void MainDialog::showStepLine()
 {
     platform::StaticLabel* line = stepLine;
-    QString text = stepLineText(guide);
+    QString text = stepLineText(session.guide());
     // The first step says whether "Kürzeste Lösung" proved its answer.
-    if (shownProof && guide.currentStep() == 0)
+    if (shownProof && session.guide().currentStep() == 0)
         text = proofLineText(shownProof->proven, shownProof->lowerBound) + QLatin1Char('\n') + text;
     if (const QString said = noticeLine(); !said.isEmpty())
         text = said + QLatin1Char('\n') + text;
@@ -215,5 +215,5 @@ void MainDialog::showStepLine()
         font.setPointSizeF(font.pointSizeF() - 0.25);
     line->setFont(font);
     line->setText(text);
-    line->setVisible(mode == DialogMode::playback);
+    line->setVisible(session.inPlayback());
 }

@@ -38,12 +38,12 @@ void MainDialog::placeStepList()
     if (!steps)
         return;
     const platform::DialogTemplate& base = ::dialogTemplate(mainDialogId);
-    const bool shown = stepListWanted && mode == DialogMode::playback;
+    const bool shown = stepListWanted && session.inPlayback();
     const int baseWidth = platform::dialogUnitsToPixelsX(base.width);
     const int height = platform::dialogUnitsToPixelsY(base.height);
     if (shown) {
         steps->setGeometry(platform::dialogUnitsToPixels(base.width, listGap, listWidth, base.height - 2 * listGap));
-        steps->showGuide(guide);
+        steps->showGuide(session.guide());
         setFixedSize(platform::dialogUnitsToPixelsX(base.width + listWidth + listGap), height);
     } else {
         setFixedSize(baseWidth, height);
@@ -60,13 +60,13 @@ void MainDialog::onToggleStepList()
 
 void MainDialog::onCopySteps()
 {
-    if (guide.hasSolution())
-        QGuiApplication::clipboard()->setText(stepListText(fromTheStart(guide).steps()));
+    if (session.guide().hasSolution())
+        QGuiApplication::clipboard()->setText(stepListText(fromTheStart(session.guide()).steps()));
 }
 
 void MainDialog::onPrintSteps()
 {
-    if (!guide.hasSolution())
+    if (!session.guide().hasSolution())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QCoreApplication::translate("MainDialog", "Globulon: Schrittblatt"));
@@ -74,7 +74,7 @@ void MainDialog::onPrintSteps()
     dialog.setWindowTitle(QCoreApplication::translate("MainDialog", "Schrittblatt drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!paintStepSheet(printer, fromTheStart(guide)))
+    if (!paintStepSheet(printer, fromTheStart(session.guide())))
         platform::messageBox(
             this, QCoreApplication::translate("MainDialog", "Das Schrittblatt konnte nicht gedruckt werden."),
             QCoreApplication::translate("MainDialog", "Schrittblatt drucken"), platform::MessageIcon::warning);
@@ -82,7 +82,7 @@ void MainDialog::onPrintSteps()
 
 void MainDialog::onSaveStepsPdf()
 {
-    if (!guide.hasSolution())
+    if (!session.guide().hasSolution())
         return;
     const QString caption = QCoreApplication::translate("MainDialog", "Schrittblatt als PDF speichern");
     // Qt's own file dialog: the same on every desktop, and answerable in tests. It asks
@@ -96,7 +96,7 @@ void MainDialog::onSaveStepsPdf()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    if (!writeStepSheetPdf(path, fromTheStart(guide), localPaper()))
+    if (!writeStepSheetPdf(path, fromTheStart(session.guide()), localPaper()))
         platform::messageBox(this,
                              QCoreApplication::translate("MainDialog", "Die Datei %1 kann nicht geschrieben werden.")
                                  .arg(QDir::toNativeSeparators(path)),
