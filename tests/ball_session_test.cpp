@@ -161,7 +161,7 @@ TEST(BallSessionTest, ARestoredBallUndoesToEmpty)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BallSession session;
-        session.restore(c.kept);
+        EXPECT_TRUE(session.restore(c.kept));
         EXPECT_EQ(session.mode(), c.mode);
         EXPECT_EQ(session.shownBall(), c.kept);
         EXPECT_TRUE(session.undo());
@@ -170,6 +170,13 @@ TEST(BallSessionTest, ARestoredBallUndoesToEmpty)
         EXPECT_TRUE(session.redo());
         EXPECT_EQ(session.shownBall(), c.kept);
     }
+    // An empty ball, its cursor moved or not, is nothing to restore: no undo leads to it.
+    BallEntry moved;
+    moved.moveTo({2, 1, 7});
+    BallSession session;
+    EXPECT_FALSE(session.restore({moved, std::nullopt}));
+    EXPECT_EQ(session.shownBall(), KeptBall{});
+    EXPECT_FALSE(session.history().canUndo());
 }
 
 } // namespace

@@ -146,12 +146,11 @@ void MainDialog::restoreKeptBall()
 {
     BallKeeper::Start start = keeper.start();
     notice = start.notice;
-    if (!start.ball || (start.ball->entry.isEmpty() && !start.ball->solution)) {
+    if (!start.ball || !session.restore(*start.ball)) {
         showEntry();
         return;
     }
     const KeptBall& kept = *start.ball;
-    session.restore(kept);
     showKept();
     notice = kept.solution
         ? QCoreApplication::translate("MainDialog", "Ball und Lösung vom letzten Mal. Reset leert den Ball.")

@@ -120,10 +120,13 @@ void BallSession::startPlayback(SolutionPlayback playback, int startView)
     guide_ = PlaybackGuide(std::move(playback), startView);
 }
 
-void BallSession::restore(const KeptBall& kept)
+bool BallSession::restore(const KeptBall& kept)
 {
+    if (kept.entry.isEmpty() && !kept.solution)
+        return false;
     history_.record(KeptBall{}, kept);
     show(kept);
+    return true;
 }
 
 // In playback at its step when the ball has a solution, else in entry.

@@ -52,8 +52,9 @@ public:
     bool editBall();
     // A solve's result, from this view; the ball stays as entered and no change is recorded.
     void startPlayback(SolutionPlayback playback, int startView);
-    // The ball of the last run: undo goes back to the empty ball.
-    void restore(const KeptBall& kept);
+    // The ball of the last run: undo goes back to the empty ball. An empty ball without a
+    // solution is nothing to restore: false, and the session stays as it is.
+    bool restore(const KeptBall& kept);
 
 private:
     bool change(const BallEntry& changed);
