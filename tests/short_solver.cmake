@@ -29,10 +29,12 @@ globulon_test(short_tables_check_test
     SOURCES short_tables_check_test.cpp
     LIBS globulon_shortsolver
     LABELS proof
-    TABLES)
+    TABLES
+    COMPUTES)
 globulon_test(short_tables_full_test
     SOURCES short_tables_full_test.cpp
     LIBS globulon_shortsolver
     LABELS long
     TABLES
+    COMPUTES
     TIMEOUT 600)

@@ -7,7 +7,7 @@
 #include <QString>
 
 class BallView;
-class DialogState;
+struct DialogState;
 class PlaybackGuide;
 
 // What the dialog's picture shows now, for the 3-D view, and what a screen reader says
