@@ -55,7 +55,7 @@ std::string configurationText(const BallCells& cells)
             text += '/';
         for (int column = 0; column < columnCount; ++column) {
             const BallColor code = cells[cellIndex(row, column)];
-            text += code >= 0 && code < colorCount ? static_cast<char>('0' + code) : notEnteredMark;
+            text += isTileColor(code) ? static_cast<char>('0' + code) : notEnteredMark;
         }
     }
     return text;

@@ -49,7 +49,7 @@ TEST(EntryCountsTest, FollowTheEntryAndHideInPlayback)
 
     QGuiApplication::clipboard()->setText("67034512456123126703457067034512");
     const MessageBoxRecorder replace(IDYES);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(replace.shown().size(), 1u);
     EXPECT_EQ(counts.emptyText(), QString("leer: 0"));
     EXPECT_FALSE(counts.isMarked(2));
@@ -69,7 +69,7 @@ TEST(EntryCountsTest, NichtMoeglichSaysWhatIsWrong)
     ball[cellIndex(0, 4)] = ball[cellIndex(1, 4)]; // a polar tile painted in an equatorial colour
     ball[cellIndex(3, 0)] = notEntered;
     QGuiApplication::clipboard()->setText(copiedConfiguration(ball));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(driver.dialog.ballView().cells, ball);
     const MessageBoxRecorder boxes;
     driver.click(solveButtonId);

@@ -118,7 +118,7 @@ TEST(MainDialogTest, TabOrderIsTemplateOrderAndFocusStartsOnTheFirstColour)
         expected.push_back(nameOf(platform::findControl(driver.dialog, id)));
     std::vector<std::string> order{nameOf(QApplication::focusWidget())};
     for (size_t i = 1; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        press(Qt::Key_Tab);
         order.push_back(nameOf(QApplication::focusWidget()));
     }
     EXPECT_EQ(order, expected);

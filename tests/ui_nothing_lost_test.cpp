@@ -27,7 +27,7 @@ const EndAction endActions[] = {
     {"Enter",
      [](DialogDriver& d) {
          platform::findControl(d.dialog, quitButtonId)->setFocus();
-         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         press(Qt::Key_Return);
      },
      QDialog::Accepted},
     {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, QDialog::Rejected},
@@ -116,7 +116,7 @@ TEST(NothingLostTest, ResetAsksBeforeItEmptiesTheBall)
     EXPECT_EQ(driver.dialog.ballView().cells, empty);
 
     // Empty again, Escape ends at once.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    press(Qt::Key_Escape);
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_FALSE(driver.dialog.isVisible());
 }

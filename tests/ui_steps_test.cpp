@@ -179,8 +179,8 @@ TEST(StepListTest, FollowsThePlaybackAndSaysWhatTheStepLineSays)
     EXPECT_GE(list.geometry().left(), platform::dialogUnitsToPixelsX(389));
     // The focus on the next-step button: Enter and Space step, and go on from where it is.
     EXPECT_TRUE(platform::findControl(driver.dialog, stepForwardButtonId)->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    press(Qt::Key_Return);
+    press(Qt::Key_Space);
     EXPECT_EQ(driver.dialog.playbackGuide().currentStep(), 2);
     driver.key(stepForwardButtonId, Qt::Key_Home);
 

@@ -9,11 +9,6 @@ namespace {
 
 constexpr int lastCursorIndex = 3;
 
-bool isColor(BallColor code)
-{
-    return code >= 0 && code < colorCount;
-}
-
 } // namespace
 
 BallEntry::BallEntry()
@@ -33,12 +28,12 @@ int BallEntry::cursorCell() const
 
 bool BallEntry::isEmpty() const
 {
-    return std::none_of(cells_.begin(), cells_.end(), isColor);
+    return std::none_of(cells_.begin(), cells_.end(), isTileColor);
 }
 
 void BallEntry::paint(BallColor color)
 {
-    if (!isColor(color))
+    if (!isTileColor(color))
         return;
     cells_[static_cast<std::size_t>(cursorCell())] = color;
     move(EntryMove::afterCode);
@@ -70,5 +65,5 @@ void BallEntry::turnView(int viewOffset)
 void BallEntry::replaceCells(const BallCells& cells)
 {
     std::transform(cells.begin(), cells.end(), cells_.begin(),
-                   [](BallColor code) { return isColor(code) ? code : notEntered; });
+                   [](BallColor code) { return isTileColor(code) ? code : notEntered; });
 }

@@ -11,8 +11,13 @@ KeptBall BallSession::shownBall() const
     return shown;
 }
 
-bool BallSession::change(const BallEntry& changed)
+// An edit of the entry, in entry mode only, recorded for undo.
+template <typename Edit> bool BallSession::change(Edit edit)
 {
+    if (inPlayback())
+        return false;
+    BallEntry changed = entry_;
+    edit(changed);
     history_.record(shownBall(), {changed, std::nullopt});
     const bool cellsChanged = changed.cells() != entry_.cells();
     entry_ = changed;
@@ -21,29 +26,17 @@ bool BallSession::change(const BallEntry& changed)
 
 bool BallSession::paint(BallColor color)
 {
-    if (inPlayback())
-        return false;
-    BallEntry changed = entry_;
-    changed.paint(color);
-    return change(changed);
+    return change([color](BallEntry& edited) { edited.paint(color); });
 }
 
 bool BallSession::clear()
 {
-    if (inPlayback())
-        return false;
-    BallEntry changed = entry_;
-    changed.clear();
-    return change(changed);
+    return change([](BallEntry& edited) { edited.clear(); });
 }
 
 bool BallSession::replaceCells(const BallCells& cells)
 {
-    if (inPlayback())
-        return false;
-    BallEntry changed = entry_;
-    changed.replaceCells(cells);
-    return change(changed);
+    return change([&cells](BallEntry& edited) { edited.replaceCells(cells); });
 }
 
 void BallSession::moveCursor(EntryPlace place)

@@ -57,7 +57,7 @@ public:
     bool restore(const KeptBall& kept);
 
 private:
-    bool change(const BallEntry& changed);
+    template <typename Edit> bool change(Edit edit);
     void show(const KeptBall& ball);
     void startEntry(const BallEntry& next);
 
