@@ -18,11 +18,9 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	@touch $(BUILD)/.built
 
-# After the plain run: the same tests under the sanitizers, and a bounded run of each fuzzer.
+# The plain tests, then the same under the sanitizers, and a bounded run of each fuzzer.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	BUILD=$(BUILD) JOBS=$(JOBS) scripts/test-sanitized
-	JOBS=$(JOBS) scripts/run-fuzzers
+	BUILD=$(BUILD) JOBS=$(JOBS) scripts/run-tests
 
 fuzz: deps
 	JOBS=$(JOBS) scripts/run-fuzzers --long
