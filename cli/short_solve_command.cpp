@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -51,7 +52,9 @@ private:
 
 } // namespace
 
-std::string tableStorageProblem(const LoadedTables& loaded)
+namespace {
+
+template <typename Loaded> std::string storageProblem(const Loaded& loaded)
 {
     if (loaded.source != TableSource::memory)
         return {};
@@ -69,6 +72,18 @@ std::string tableStorageProblem(const LoadedTables& loaded)
         cli::translate("GlobulonSolve",
                        "Die Tabellen können nicht in %1 gespeichert werden (%2); sie gelten nur für diesen Aufruf."),
         {loaded.file.string(), loaded.problem});
+}
+
+} // namespace
+
+std::string tableStorageProblem(const LoadedTables& loaded)
+{
+    return storageProblem(loaded);
+}
+
+std::string tableStorageProblem(const LoadedEndGame& loaded)
+{
+    return storageProblem(loaded);
 }
 
 SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& request)
@@ -96,6 +111,22 @@ SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& r
     options.seconds = request.seconds;
     options.aimForProof = request.mode == ShortRequest::Mode::optimal;
     options.threads = request.threads;
+    // Read or built only when the proof gets that far.
+    std::optional<LoadedEndGame> deep;
+    if (options.aimForProof)
+        options.deepEndGame = [&]() -> const EndGameTable* {
+            const auto deepPercent = [&](int percent) {
+                if (terminal)
+                    status.draw(
+                        cli::fillIn(cli::translate("GlobulonSolve", "Tabelle für den Beweis wird berechnet: %1 %"),
+                                    {std::to_string(percent)}));
+            };
+            deep = loadDeepEndGame(defaultTableCacheFolder(), deepPercent, request.threads);
+            status.clear();
+            if (const std::string problem = tableStorageProblem(*deep); !problem.empty())
+                std::cerr << "globulon-solve: " << problem << '\n';
+            return &deep->endGame;
+        };
     if (terminal)
         options.progress = [&](const ShortSolveProgress& progress) {
             char seconds[32];

@@ -3,6 +3,7 @@
 
 #include "cli/short_option.h"
 #include "model/ball_state.h"
+#include "shortsolver/deep_end_game.h"
 #include "shortsolver/short_tables.h"
 #include "solve/solution_playback.h"
 
@@ -12,7 +13,8 @@
 // Loads or builds the tables (cache folder from the environment), runs the short solver
 // and replays its answer. Writes to standard error: a status line while it runs when that
 // is a terminal, a line when the tables cannot be kept or XDG_CACHE_HOME is passed over,
-// and with --optimal whether the answer is proven shortest.
+// and with --optimal whether the answer is proven shortest. A proof that gets far reads or
+// builds the deeper end game too.
 SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& request);
 
 // Runs solve; empty when it returned, else the line (without "globulon-solve: " and line
@@ -22,3 +24,4 @@ std::string shortSolveFailure(const std::function<void()>& solve);
 // The line for tables that could not be stored (without "globulon-solve: " and line feed);
 // empty when they were.
 std::string tableStorageProblem(const LoadedTables& loaded);
+std::string tableStorageProblem(const LoadedEndGame& loaded);

@@ -7,31 +7,89 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
-std::size_t slotOf(std::uint64_t key)
+std::uint64_t littleEndian(std::uint64_t value)
 {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - endGameSlotBits));
+    if constexpr (std::endian::native == std::endian::big)
+        return __builtin_bswap64(value);
+    return value;
 }
 
-// Inserts when absent; true when it was absent. A class that finds no free slot within
-// endGameProbes means the table is too small for its classes: the build fails.
-bool insert(std::vector<std::uint64_t>& table, std::uint64_t key, int distance)
+std::size_t slotOf(std::uint64_t key, int shift)
 {
-    std::size_t slot = slotOf(key);
-    for (int probe = 0; probe < endGameProbes; ++probe, slot = (slot + 1) & (endGameSlots - 1)) {
-        const std::uint64_t entry = table[slot];
-        if (entry == 0) {
-            table[slot] = (key + 1) << 4 | static_cast<std::uint64_t>(distance);
-            return true;
-        }
-        if ((entry >> 4) == key + 1)
-            return false;
-    }
-    throw std::length_error("end game table full");
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
 }
+
+// The slots of a build. Inserts a class when absent, and says whether it was; a class that
+// finds no free slot within endGameProbes means the table is too small for its classes: the
+// build fails.
+class SlotsUnderConstruction {
+public:
+    explicit SlotsUnderConstruction(std::vector<std::uint64_t>& slots)
+        : table(slots), mask(slots.size() - 1), shift(64 - std::countr_zero(slots.size()))
+    {
+    }
+
+    void prefetch(std::uint64_t key) const { __builtin_prefetch(&table[slotOf(key, shift)]); }
+
+    bool insert(std::uint64_t key, int distance)
+    {
+        std::size_t slot = slotOf(key, shift);
+        for (int probe = 0; probe < endGameProbes; ++probe, slot = (slot + 1) & mask) {
+            const std::uint64_t entry = table[slot];
+            if (entry == 0) {
+                table[slot] = (key + 1) << 4 | static_cast<std::uint64_t>(distance);
+                return true;
+            }
+            if ((entry >> 4) == key + 1)
+                return false;
+        }
+        throw std::length_error("end game table full");
+    }
+
+private:
+    std::vector<std::uint64_t>& table;
+    std::size_t mask;
+    int shift;
+};
+
+struct Reached {
+    std::uint64_t positionClass;
+    PackedRows position;
+};
+
+// The neighbours of each position with their classes, in the order the build takes them:
+// the sixteen moves, then for each axis a flip of the other half (a class stands for every
+// whole turn of its position, and a flip after a whole turn by four columns turns over the
+// other half: a class of its own).
+void reachFrom(const PackedRows* positions, std::size_t count, Reached* out)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        for (BallOp op = firstMove; op <= lastMove; ++op) {
+            PackedRows child = positions[i];
+            child.apply(op);
+            *out++ = {turnedClass(child), child};
+        }
+        for (int axis = 0; axis < 4; ++axis) {
+            PackedRows child = positions[i];
+            for (std::uint32_t& row : child.rows)
+                row = std::rotl(row, 16);
+            child.flip(axis);
+            *out++ = {turnedClass(child), child};
+        }
+    }
+}
+
+// Positions whose neighbours are found at once, shared out among the threads, before they
+// are stored in order: a few hundredths of a second.
+constexpr std::size_t positionsAtOnce = 8192;
+// Memory is cleared in this many steps, with a report between them.
+constexpr int clearingSteps = 32;
 
 // Nibble n is 1 where nibbles n of a and b are equal, else 0.
 std::uint32_t equalNibbles(std::uint32_t a, std::uint32_t b)
@@ -42,11 +100,12 @@ std::uint32_t equalNibbles(std::uint32_t a, std::uint32_t b)
 
 } // namespace
 
-std::uint64_t positionClass(const PackedRows& p)
+namespace {
+
+// The class, given the polar pairing of the position and the colours of its pairs.
+std::uint64_t classWithPolar(const PackedRows& p, std::uint64_t polar, const std::array<std::uint8_t, 8>& polarColors)
 {
-    std::array<std::uint8_t, 8> polarColors{};
     std::array<std::uint8_t, 8> equatorialColors{};
-    const std::uint64_t polar = pairingIndex(p.rows[0], p.rows[3], polarColors);
     const std::uint64_t equatorial = pairingIndex(p.rows[1], p.rows[2], equatorialColors);
     std::array<int, 16> equatorialPairOfColor{};
     for (int k = 0; k < 8; ++k)
@@ -55,6 +114,15 @@ std::uint64_t positionClass(const PackedRows& p)
     for (int k = 0; k < 8; ++k)
         matching[k] = equatorialPairOfColor[polarColors[k]];
     return (polar * pairingCount + equatorial) * matchingCount + static_cast<std::uint64_t>(rankOfMatching(matching));
+}
+
+} // namespace
+
+std::uint64_t positionClass(const PackedRows& p)
+{
+    std::array<std::uint8_t, 8> polarColors{};
+    const std::uint64_t polar = pairingIndex(p.rows[0], p.rows[3], polarColors);
+    return classWithPolar(p, polar, polarColors);
 }
 
 std::uint64_t turnedClass(const PackedRows& p)
@@ -69,10 +137,11 @@ std::uint64_t turnedClass(const PackedRows& p)
         near = equalNibbles(p.rows[0], std::rotr(p.rows[3], 4 * k));
     // Column s comes to column 0 by a turn of 8 - s.
     std::array<std::uint32_t, 8> polar{};
+    std::array<std::array<std::uint8_t, 8>, 8> polarColors;
     std::uint32_t smallest = pairingCount;
     for (std::uint32_t m = near; m != 0; m &= m - 1) {
         const int turn = (8 - std::countr_zero(m) / 4) & 7;
-        polar[turn] = pairingIndex(std::rotl(p.rows[0], 4 * turn), std::rotl(p.rows[3], 4 * turn));
+        polar[turn] = pairingIndex(std::rotl(p.rows[0], 4 * turn), std::rotl(p.rows[3], 4 * turn), polarColors[turn]);
         smallest = std::min(smallest, polar[turn]);
     }
     std::uint64_t best = ~std::uint64_t{0};
@@ -83,17 +152,21 @@ std::uint64_t turnedClass(const PackedRows& p)
         PackedRows turned;
         for (int row = 0; row < rowCount; ++row)
             turned.rows[row] = std::rotl(p.rows[row], 4 * turn);
-        best = std::min(best, positionClass(turned));
+        best = std::min(best, classWithPolar(turned, polar[turn], polarColors[turn]));
     }
     return best;
 }
 
-EndGameTable::EndGameTable(std::vector<std::uint64_t> slots) : table(std::move(slots)) {}
+EndGameTable::EndGameTable(int depth, std::vector<std::uint64_t> slots)
+    : table(std::move(slots)), tableDepth(depth), slotShift(64 - std::countr_zero(table.size()))
+{
+}
 
 int EndGameTable::lookUp(std::uint64_t key) const
 {
-    std::size_t slot = slotOf(key);
-    for (int probe = 0; probe < endGameProbes; ++probe, slot = (slot + 1) & (endGameSlots - 1)) {
+    const std::size_t mask = table.size() - 1;
+    std::size_t slot = slotOf(key, slotShift);
+    for (int probe = 0; probe < endGameProbes; ++probe, slot = (slot + 1) & mask) {
         const std::uint64_t entry = table[slot];
         if (entry == 0)
             return -1;
@@ -136,48 +209,89 @@ std::vector<BallOp> EndGameTable::finish(PackedRows position, BallOp lastOp) con
     return moves;
 }
 
-EndGameTable buildEndGameTable(const std::function<void(int percent)>& percent)
+void EndGameTable::appendBytes(std::string& bytes) const
 {
+    std::size_t at = bytes.size();
+    bytes.resize(at + table.size() * sizeof(std::uint64_t));
+    for (std::uint64_t slot : table) {
+        const std::uint64_t stored = littleEndian(slot);
+        std::memcpy(bytes.data() + at, &stored, sizeof stored);
+        at += sizeof stored;
+    }
+}
+
+EndGameTable EndGameTable::fromBytes(int depth, const char* bytes, std::size_t slotCount)
+{
+    std::vector<std::uint64_t> slots(slotCount);
+    std::memcpy(slots.data(), bytes, slotCount * sizeof(std::uint64_t));
+    for (std::uint64_t& slot : slots)
+        slot = littleEndian(slot);
+    return EndGameTable(depth, std::move(slots));
+}
+
+EndGameTable EndGameTable::fromLittleEndian(int depth, std::vector<std::uint64_t> slots)
+{
+    if constexpr (std::endian::native == std::endian::big)
+        for (std::uint64_t& slot : slots)
+            slot = littleEndian(slot);
+    return EndGameTable(depth, std::move(slots));
+}
+
+EndGameTable buildEndGameTable(const EndGameShape& shape, const std::function<void(int percent)>& percent, int threads)
+{
+    threads = std::max(1, threads);
     std::uint64_t expected = 0;
-    for (std::uint64_t size : endGameLevelSizes)
+    for (std::uint64_t size : shape.levelSizes)
         expected += size * endGameNeighbours;
     std::uint64_t reached = 0;
-    // Cleared in one go: a fifth of a second without a report.
-    std::vector<std::uint64_t> table(endGameSlots, 0);
     if (percent)
         percent(0);
+    std::vector<std::uint64_t> table;
+    table.reserve(shape.slots());
+    for (int step = 1; step <= clearingSteps; ++step) {
+        table.resize(shape.slots() / clearingSteps * step);
+        if (percent)
+            percent(0);
+    }
+    SlotsUnderConstruction slots(table);
     std::vector<PackedRows> level{packRows(BallState().cells)};
-    insert(table, turnedClass(level[0]), 0);
-    for (int depth = 0; depth < endGameDepth; ++depth) {
+    slots.insert(turnedClass(level[0]), 0);
+    std::vector<Reached> found;
+    for (int depth = 0; depth < shape.depth; ++depth) {
         std::vector<PackedRows> next;
-        for (const PackedRows& position : level) {
-            const auto reach = [&](const PackedRows& child) {
+        if (depth + 1 < shape.depth)
+            next.reserve(shape.levelSizes[depth + 1]);
+        for (std::size_t from = 0; from < level.size(); from += positionsAtOnce) {
+            const std::size_t count = std::min(positionsAtOnce, level.size() - from);
+            found.resize(count * endGameNeighbours);
+            {
+                const std::size_t share = (count + static_cast<std::size_t>(threads) - 1) / threads;
+                std::vector<std::jthread> helpers;
+                for (std::size_t start = share; start < count; start += share)
+                    helpers.emplace_back([&, start] {
+                        reachFrom(level.data() + from + start, std::min(share, count - start),
+                                  found.data() + start * endGameNeighbours);
+                    });
+                reachFrom(level.data() + from, std::min(share, count), found.data());
+            }
+            // Stored in the order one thread finds them, so the slots are the same with any
+            // number of threads.
+            constexpr std::size_t ahead = 16;
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                if (i + ahead < found.size())
+                    slots.prefetch(found[i + ahead].positionClass);
                 // The last level is only stored, never expanded.
-                if (insert(table, turnedClass(child), depth + 1) && depth + 1 < endGameDepth)
-                    next.push_back(child);
+                if (slots.insert(found[i].positionClass, depth + 1) && depth + 1 < shape.depth)
+                    next.push_back(found[i].position);
                 if (++reached % endGameProgressInterval == 0 && percent)
                     percent(static_cast<int>(std::min<std::uint64_t>(99, reached * 100 / expected)));
-            };
-            for (BallOp op = firstMove; op <= lastMove; ++op) {
-                PackedRows child = position;
-                child.apply(op);
-                reach(child);
-            }
-            // A class stands for every whole turn of its position, and a flip after a whole
-            // turn by four columns turns over the other half: a class of its own.
-            for (int axis = 0; axis < 4; ++axis) {
-                PackedRows child = position;
-                for (std::uint32_t& row : child.rows)
-                    row = std::rotl(row, 16);
-                child.flip(axis);
-                reach(child);
             }
         }
         level = std::move(next);
     }
     if (percent)
         percent(100);
-    return EndGameTable(std::move(table));
+    return EndGameTable(shape.depth, std::move(table));
 }
 
 PackedRows positionOfClass(std::uint64_t positionClass)

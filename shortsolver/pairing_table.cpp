@@ -100,15 +100,16 @@ std::vector<std::uint8_t> buildPairingDistances(const std::function<void(int per
     const PackedRows paired = packRows(BallState().cells);
     distances[pairingIndex(paired.rows[0], paired.rows[3])] = 0;
     std::uint32_t found = 1;
+    std::uint32_t expanded = 0;
     for (std::uint8_t depth = 0; found < pairingCount; ++depth) {
         std::uint32_t foundBefore = found;
         for (std::uint32_t index = 0; index < pairingCount; ++index) {
+            // The entries expanded are the work; the passes over the others take little.
             if (index % pairingProgressInterval == 0 && percent)
-                percent(static_cast<int>(std::min<std::uint64_t>(99,
-                                                                 (std::uint64_t{depth} * pairingCount + index) * 100
-                                                                     / (std::uint64_t{pairingLevels} * pairingCount))));
+                percent(static_cast<int>(std::min<std::uint64_t>(99, std::uint64_t{expanded} * 100 / pairingCount)));
             if (distances[index] != depth)
                 continue;
+            ++expanded;
             const PackedRows rows = pairingRows(index);
             for (BallOp op : placeMoves) {
                 PackedRows next = rows;

@@ -24,9 +24,7 @@ PackedRows pairingRows(std::uint32_t index);
 
 // The fewest moves that put every pair into one column, for each pairing index; found by
 // a breadth-first search from the paired state, one pass over the table per distance.
-// percent is called with 0 to 100 every pairingProgressInterval entries of a pass, and
-// may throw to end the build.
+// percent is called every pairingProgressInterval entries of a pass, with 0 to 100 by the
+// entries expanded so far, and may throw to end the build.
 inline constexpr std::uint32_t pairingProgressInterval = 1u << 16;
-// The passes of every build (the largest distance), to weigh the per cent by.
-inline constexpr int pairingLevels = 13;
 std::vector<std::uint8_t> buildPairingDistances(const std::function<void(int percent)>& percent);

@@ -76,13 +76,14 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
         return offer(depth, {});
     const int limit = search.bound;
     // Close to the bound the end game decides: an exact finish, or none in time.
-    if (limit - depth <= endGameDepth) {
-        const int rest = search.tables.endGame.distance(position);
+    const EndGameTable& endGame = *search.endGame;
+    if (limit - depth <= endGame.depth()) {
+        const int rest = endGame.distance(position);
         // Both bounds are exact or below it; a bound above it would cut off shortest answers.
         assert(rest < 0 || here.both <= rest);
         if (rest < 0 || depth + rest > limit)
             return false;
-        return offer(depth, search.tables.endGame.finish(position, depth > 0 ? path[depth - 1] : A_NUL));
+        return offer(depth, endGame.finish(position, depth > 0 ? path[depth - 1] : A_NUL));
     }
     if (depth + 1 >= maxDepth)
         return false;
@@ -126,7 +127,7 @@ bool ProofSearch::Walker::checkEnd()
 }
 
 ProofSearch::ProofSearch(const BallCells& ball, const ShortTables& loaded, int threads)
-    : cells(ball), start(packRows(ball)), tables(loaded), threadCount(std::max(1, threads))
+    : cells(ball), start(packRows(ball)), tables(loaded), threadCount(std::max(1, threads)), endGame(&loaded.endGame)
 {
     for (int i = 0; i < threadCount; ++i)
         walkers.push_back(std::make_unique<Walker>(*this));
@@ -200,7 +201,7 @@ ProofSearch::Outcome ProofSearch::searchBound(int searchBound, int best, const B
 
     SearchChild root{start, A_NUL, 0, -1, {}};
     estimateChildren(walkers[0]->pairing, &root, 1, {}, true, -1);
-    if (bound - splitDepth <= endGameDepth) {
+    if (bound - splitDepth <= endGame->depth()) {
         // Searched in no time: one walk from the start.
         items.push_back({start, {}, 0, 0, -1, root.estimate});
     } else {

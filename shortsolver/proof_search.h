@@ -45,6 +45,10 @@ public:
     Outcome searchBound(int bound, int bestLength, const Budget& budget,
                         const std::function<void(std::uint64_t nodes)>& report);
 
+    // A deeper end game than the tables' own for the searches from now on; it must outlive
+    // them.
+    void useEndGame(const EndGameTable& deeper) { endGame = &deeper; }
+
     // The answer of the last search that found one, its moves tidied.
     const std::vector<BallOp>& answer() const { return found; }
     // Positions visited by all searches so far.
@@ -68,6 +72,7 @@ private:
     const ShortTables& tables;
     const int threadCount;
     std::vector<std::unique_ptr<Walker>> walkers;
+    const EndGameTable* endGame;
 
     // Of the current search.
     int bound = 0;

@@ -260,8 +260,16 @@ void ShortSearch::prove()
         sharedBy = by;
     };
     shareProcessorTime(threads);
+    bool deepAsked = false;
     while (lowerBound < bestLength) {
         bound = lowerBound;
+        if (!deepAsked && options.deepEndGame && bound >= options.deepEndGameBound) {
+            deepAsked = true;
+            const double before = elapsed();
+            if (const EndGameTable* deep = options.deepEndGame())
+                search.useEndGame(*deep);
+            resumeAt(before);
+        }
         const ProofSearch::Outcome outcome = search.searchBound(bound, bestLength, budget, progress);
         nodes = nodesBefore + search.nodes();
         if (outcome == ProofSearch::Outcome::answer) {
@@ -279,6 +287,16 @@ void ShortSearch::prove()
     shareProcessorTime(1);
     if (lowerBound >= bestLength)
         proven = true;
+}
+
+// Time from here on counts on from seconds.
+void ShortSearch::resumeAt(double seconds)
+{
+    wallStart = std::chrono::steady_clock::now()
+        - std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    sharedFrom = seconds;
+    sharedProcessorStart = std::clock();
+    lastReport = seconds;
 }
 
 ShortSolveResult ShortSearch::run()

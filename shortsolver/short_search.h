@@ -43,6 +43,7 @@ private:
     void offer(std::vector<BallOp> moves);
     bool budgetEnded();
     double elapsed() const;
+    void resumeAt(double seconds);
     void report();
 
     const BallCells cells;

@@ -4,22 +4,10 @@
 #include "shortsolver/pair_matching_table.h"
 #include "shortsolver/pairing_table.h"
 
-#include <bit>
-#include <cstring>
-
 namespace {
 
-// The slots are stored with the low byte first on every machine, so that the file and
-// its checksum are the same everywhere.
-std::uint64_t littleEndian(std::uint64_t value)
-{
-    if constexpr (std::endian::native == std::endian::big)
-        return __builtin_bswap64(value);
-    return value;
-}
-
 // Shares of the build's time, in per cent: the pairing table first, then the end game.
-constexpr int pairingShare = 14;
+constexpr int pairingShare = 22;
 
 } // namespace
 
@@ -27,14 +15,7 @@ std::string ShortTables::payload() const
 {
     std::string bytes(pairingDistances.begin(), pairingDistances.end());
     bytes.append(matchingDistances.begin(), matchingDistances.end());
-    const std::vector<std::uint64_t>& slots = endGame.slots();
-    std::size_t at = bytes.size();
-    bytes.resize(at + slots.size() * sizeof(std::uint64_t));
-    for (std::uint64_t slot : slots) {
-        const std::uint64_t stored = littleEndian(slot);
-        std::memcpy(bytes.data() + at, &stored, sizeof stored);
-        at += sizeof stored;
-    }
+    endGame.appendBytes(bytes);
     return bytes;
 }
 
@@ -51,7 +32,7 @@ ShortTables buildShortTables(const std::function<void(int percent)>& percent)
             percent(p * pairingShare / 100);
     });
     tables.matchingDistances = buildMatchingDistances(tables.runs);
-    tables.endGame = buildEndGameTable([&](int p) {
+    tables.endGame = buildEndGameTable(endGameShape, [&](int p) {
         if (percent)
             percent(pairingShare + p * (99 - pairingShare) / 100);
     });
@@ -68,11 +49,7 @@ std::optional<ShortTables> tablesFromPayload(const std::string& payload)
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(payload.data());
     tables.pairingDistances.assign(bytes, bytes + pairingCount);
     tables.matchingDistances.assign(bytes + pairingCount, bytes + pairingCount + matchingCount);
-    std::vector<std::uint64_t> slots(endGameSlots);
-    std::memcpy(slots.data(), bytes + pairingCount + matchingCount, endGameSlots * sizeof(std::uint64_t));
-    for (std::uint64_t& slot : slots)
-        slot = littleEndian(slot);
-    tables.endGame = EndGameTable(std::move(slots));
+    tables.endGame = EndGameTable::fromBytes(endGameDepth, payload.data() + pairingCount + matchingCount, endGameSlots);
     return tables;
 }
 

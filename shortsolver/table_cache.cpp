@@ -29,14 +29,33 @@ std::uint64_t getNumber(const std::string& in, std::size_t at, int bytes)
     return value;
 }
 
-std::string fileImage(const std::string& payload, std::uint32_t formatVersion)
+std::string fileHeader(const std::string& payload, std::uint32_t formatVersion)
 {
-    std::string image(magic.begin(), magic.end());
-    putNumber(image, formatVersion, 4);
-    putNumber(image, 0, 4);
-    putNumber(image, payload.size(), 8);
-    putNumber(image, tableChecksum(payload), 8);
-    return image + payload;
+    std::string header(magic.begin(), magic.end());
+    putNumber(header, formatVersion, 4);
+    putNumber(header, 0, 4);
+    putNumber(header, payload.size(), 8);
+    putNumber(header, tableChecksum(payload), 8);
+    return header;
+}
+
+bool readPayloadInto(const std::filesystem::path& file, std::uint32_t formatVersion, char* payload,
+                     std::size_t payloadSize, std::uint64_t expectedChecksum)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size != headerSize + payloadSize)
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    std::string header(headerSize, '\0');
+    if (!in.read(header.data(), static_cast<std::streamsize>(headerSize))
+        || !in.read(payload, static_cast<std::streamsize>(payloadSize)))
+        return false;
+    if (!std::equal(magic.begin(), magic.end(), header.begin()) || getNumber(header, 8, 4) != formatVersion
+        || getNumber(header, 16, 8) != payloadSize)
+        return false;
+    const std::uint64_t checksum = tableChecksum(std::string_view(payload, payloadSize));
+    return getNumber(header, 24, 8) == checksum && (expectedChecksum == 0 || checksum == expectedChecksum);
 }
 
 std::optional<std::string> readPayload(const std::filesystem::path& file, std::uint32_t formatVersion,
@@ -46,17 +65,8 @@ std::optional<std::string> readPayload(const std::filesystem::path& file, std::u
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error || size != headerSize + payloadSize)
         return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::string header(headerSize, '\0');
     std::string payload(payloadSize, '\0');
-    if (!in.read(header.data(), static_cast<std::streamsize>(headerSize))
-        || !in.read(payload.data(), static_cast<std::streamsize>(payloadSize)))
-        return std::nullopt;
-    if (!std::equal(magic.begin(), magic.end(), header.begin()) || getNumber(header, 8, 4) != formatVersion
-        || getNumber(header, 16, 8) != payloadSize)
-        return std::nullopt;
-    const std::uint64_t checksum = tableChecksum(payload);
-    if (getNumber(header, 24, 8) != checksum || (expectedChecksum != 0 && checksum != expectedChecksum))
+    if (!readPayloadInto(file, formatVersion, payload.data(), payloadSize, expectedChecksum))
         return std::nullopt;
     return payload;
 }
@@ -96,8 +106,10 @@ std::string writePayload(const std::filesystem::path& folder, const std::filesys
     std::FILE* out = std::fopen(temporary.c_str(), "wbx");
     if (!out)
         return std::strerror(errno);
-    const std::string image = fileImage(payload, formatVersion);
-    const bool written = std::fwrite(image.data(), 1, image.size(), out) == image.size();
+    // Header and payload apart: a copy of a payload of half a gigabyte is memory to spare.
+    const std::string header = fileHeader(payload, formatVersion);
+    const bool written = std::fwrite(header.data(), 1, header.size(), out) == header.size()
+        && std::fwrite(payload.data(), 1, payload.size(), out) == payload.size();
     const int savedErrno = errno;
     const bool closed = std::fclose(out) == 0;
     if (!written || !closed) {
@@ -124,7 +136,7 @@ std::filesystem::path absoluteFromEnvironment(const char* name)
 
 } // namespace
 
-std::uint64_t tableChecksum(const std::string& bytes)
+std::uint64_t tableChecksum(std::string_view bytes)
 {
     // FNV-1a over eight bytes at a time, with the high bits folded back in, then the rest.
     std::uint64_t hash = 0xcbf29ce484222325ull;
@@ -155,6 +167,18 @@ std::filesystem::path defaultTableCacheFolder()
     if (std::filesystem::path home = absoluteFromEnvironment("HOME"); !home.empty())
         return home / ".cache" / "globulon";
     return {};
+}
+
+bool readCachedPayload(const std::filesystem::path& file, std::uint32_t formatVersion, char* payload, std::size_t size,
+                       std::uint64_t expectedChecksum)
+{
+    return readPayloadInto(file, formatVersion, payload, size, expectedChecksum);
+}
+
+std::string writeCachedPayload(const std::filesystem::path& folder, const std::string& fileName,
+                               const std::string& payload, std::uint32_t formatVersion)
+{
+    return writePayload(folder, folder / fileName, payload, formatVersion);
 }
 
 CachedPayload loadCachedPayload(const std::filesystem::path& folder, const std::string& fileName,

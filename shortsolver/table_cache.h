@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // The cache folder: $XDG_CACHE_HOME/globulon, else $HOME/.cache/globulon. A variable that
 // is unset, empty or not an absolute path is passed over; empty when neither serves.
@@ -39,9 +40,19 @@ CachedPayload loadCachedPayload(const std::filesystem::path& folder, const std::
                                 std::uint32_t formatVersion, std::size_t size,
                                 const std::function<std::string()>& build, std::uint64_t expectedChecksum = 0);
 
+// Reads the payload of file straight into payload (size bytes) when loadCachedPayload would
+// trust the file; false otherwise. For payloads too large to hold twice.
+bool readCachedPayload(const std::filesystem::path& file, std::uint32_t formatVersion, char* payload, std::size_t size,
+                       std::uint64_t expectedChecksum);
+
+// Writes payload to folder/fileName as loadCachedPayload writes a payload it built; empty
+// on success, else what went wrong.
+std::string writeCachedPayload(const std::filesystem::path& folder, const std::string& fileName,
+                               const std::string& payload, std::uint32_t formatVersion);
+
 // A temporary file of a writer that has not written to it for this long was left by a
 // writer that ended before it finished.
 inline constexpr std::chrono::seconds abandonedWriteAge{10};
 
 // The checksum stored in the file, over the payload.
-std::uint64_t tableChecksum(const std::string& bytes);
+std::uint64_t tableChecksum(std::string_view bytes);

@@ -5,7 +5,11 @@
 // The proof search runs alone (no improving first), so it has to find each shortest answer
 // itself instead of raising its bound to meet an answer found before; and its lower bound
 // may never pass the true length on the way.
+//
+// Compiled twice: the proof with the short search's end game, and (deep_proof_test,
+// GLOBULON_DEEP_PROOF) with the deeper one from the start.
 #include "model/notation.h"
+#include "shortsolver/deep_end_game.h"
 #include "shortsolver/end_game_table.h"
 #include "shortsolver/packed_rows.h"
 #include "shortsolver/short_solver.h"
@@ -22,6 +26,17 @@ const ShortTables& tables()
 {
     static const LoadedTables loaded = loadShortTables(GLOBULON_TEST_TABLE_CACHE, {});
     return loaded.tables;
+}
+
+// The end game the proofs use instead of the tables' own, from the start; null for none.
+const EndGameTable* proofEndGame()
+{
+#ifdef GLOBULON_DEEP_PROOF
+    static const LoadedEndGame loaded = loadDeepEndGame(GLOBULON_TEST_TABLE_CACHE, {}, 2);
+    return &loaded.endGame;
+#else
+    return nullptr;
+#endif
 }
 
 struct Ball {
@@ -51,10 +66,14 @@ struct ProofRun {
     int highestLowerBound = 0; // reported on the way
 };
 
-ProofRun prove(const BallCells& cells, int threads, bool improveFirst)
+ProofRun prove(const BallCells& cells, int threads, bool improveFirst, const EndGameTable* endGame = proofEndGame())
 {
     ProofRun run;
     ShortSolveOptions options;
+    if (endGame) {
+        options.deepEndGame = [endGame] { return endGame; };
+        options.deepEndGameBound = 0;
+    }
     options.seconds = 1000;
     options.aimForProof = true;
     options.improveBeforeProof = improveFirst;
@@ -86,6 +105,22 @@ TEST(ShortProofTest, ProofAloneFindsTheKnownShortestLengths)
         expectProven(prove(cellsOf(ball.digits), 1, false), cellsOf(ball.digits), ball.shortest);
     }
 }
+
+#ifndef GLOBULON_DEEP_PROOF
+// An end game of another depth than the tables' own (here a shallower one, cheap to build)
+// decides as exactly.
+TEST(ShortProofTest, AnEndGameOfAnotherDepthProvesTheSameLengths)
+{
+    const EndGameTable shallower = buildEndGameTable(
+        {endGameDepth - 1, 21, std::span(endGameLevelSizes).first(endGameDepth - 1), endGameLevelSizes.back()}, {}, 2);
+    for (const Ball& ball : knownBalls()) {
+        if (ball.shortest > 14)
+            continue;
+        SCOPED_TRACE(ball.digits + " in " + std::to_string(ball.shortest));
+        expectProven(prove(cellsOf(ball.digits), 2, false, &shallower), cellsOf(ball.digits), ball.shortest);
+    }
+}
+#endif
 
 // As the program runs it: improving first, then the proof, on every core.
 TEST(ShortProofTest, ImprovingFirstProvesTheSameLengths)

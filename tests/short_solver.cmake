@@ -38,3 +38,28 @@ globulon_test(short_tables_full_test
     TABLES
     COMPUTES
     TIMEOUT 600)
+# The proof's deeper end game: built once per run by the fixture (half a minute of processor
+# time on two threads, 1 GB of memory) and checked; then the proofs run with it, in one
+# process, which reads it once.
+globulon_test(deep_end_game_test
+    SOURCES deep_end_game_test.cpp
+    LIBS globulon_shortsolver
+    LABELS long
+    TABLES
+    SETS_UP ${GLOBULON_DEEP_FIXTURE}
+    WHOLE
+    COMPUTES
+    TIMEOUT 300)
+globulon_test(deep_proof_test
+    SOURCES short_proof_test.cpp
+    LIBS globulon_shortsolver
+    LABELS long
+    DEEP
+    WHOLE
+    TIMEOUT 600)
+target_compile_definitions(deep_proof_test PRIVATE GLOBULON_DEEP_PROOF)
+globulon_test(end_game_depth_test
+    SOURCES end_game_depth_test.cpp
+    LIBS globulon_shortsolver
+    TABLES
+    COMPUTES)

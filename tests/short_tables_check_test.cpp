@@ -104,7 +104,7 @@ TEST(ShortTablesCheckTest, EndGameIsExactOnASample)
     std::uint64_t checked = 0;
     for (std::size_t slot = 0; slot < slots.size(); slot += 97)
         if (slots[slot] != 0) {
-            checkEndGameEntry(slots[slot], true, faults);
+            checkEndGameEntry(tables().endGame, slots[slot], true, faults);
             ++checked;
         }
     EXPECT_GT(checked, 40000u);

@@ -27,7 +27,7 @@ TEST(ShortTablesCheckTest, EndGameIsExactEntryByEntry)
             continue;
         const int d = static_cast<int>(entry & 15);
         if (d < endGameDepth) {
-            checkEndGameEntry(entry, false, faults, d == endGameDepth - 1 ? &reachedLast : nullptr);
+            checkEndGameEntry(tables().endGame, entry, false, faults, d == endGameDepth - 1 ? &reachedLast : nullptr);
             continue;
         }
         const std::uint64_t key = (entry >> 4) - 1;

@@ -9,9 +9,20 @@
 #include "shortsolver/search_children.h"
 #include "shortsolver/short_tables.h"
 
+#include <array>
 #include <bit>
 #include <string>
 #include <vector>
+
+// Of every distance, the classes stored.
+inline std::array<std::uint64_t, 16> levelCounts(const EndGameTable& endGame)
+{
+    std::array<std::uint64_t, 16> counts{};
+    for (std::uint64_t entry : endGame.slots())
+        if (entry != 0)
+            ++counts[entry & 15];
+    return counts;
+}
 
 inline const ShortTables& tables()
 {
@@ -42,10 +53,9 @@ inline PackedRows turned(PackedRows position, int columns)
 // The neighbours of a class are those of every whole turn of its position; allTurns takes
 // them plainly, else the way the build does (one turn by four columns covers the others).
 // farther, when given, collects the classes of the neighbours one move farther from solved.
-inline void checkEndGameEntry(std::uint64_t entry, bool allTurns, Faults& faults,
+inline void checkEndGameEntry(const EndGameTable& endGame, std::uint64_t entry, bool allTurns, Faults& faults,
                               std::vector<std::uint64_t>* farther = nullptr)
 {
-    const EndGameTable& endGame = tables().endGame;
     const std::uint64_t key = (entry >> 4) - 1;
     const int d = static_cast<int>(entry & 15);
     const PackedRows position = positionOfClass(key);
@@ -56,7 +66,7 @@ inline void checkEndGameEntry(std::uint64_t entry, bool allTurns, Faults& faults
     bool nearer = d == 0;
     const auto neighbour = [&](const PackedRows& child, const char* how) {
         const int n = endGame.distance(child);
-        if ((n < 0 && d < endGameDepth) || (n >= 0 && (n + 1 < d || n > d + 1)))
+        if ((n < 0 && d < endGame.depth()) || (n >= 0 && (n + 1 < d || n > d + 1)))
             faults.add("class " + std::to_string(key) + " at " + std::to_string(d) + ": " + how + " gives "
                        + std::to_string(n));
         nearer = nearer || n + 1 == d;

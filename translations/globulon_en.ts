@@ -400,6 +400,10 @@
         <translation>Computing the tables for short solutions: %1 %</translation>
     </message>
     <message>
+        <source>Tabelle für den Beweis wird berechnet: %1 %</source>
+        <translation>Computing the table for the proof: %1 %</translation>
+    </message>
+    <message>
         <source>Kein Ordner für die Tabellen (HOME und XDG_CACHE_HOME fehlen); sie gelten nur für diesen Aufruf.</source>
         <translation>No folder for the tables (HOME and XDG_CACHE_HOME are missing); they serve this call only.</translation>
     </message>
