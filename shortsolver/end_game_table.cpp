@@ -20,11 +20,6 @@ std::uint64_t littleEndian(std::uint64_t value)
     return value;
 }
 
-std::size_t slotOf(std::uint64_t key, int shift)
-{
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
-}
-
 // The slots of a build. Inserts a class when absent, and says whether it was; a class that
 // finds no free slot within endGameProbes means the table is too small for its classes: the
 // build fails.
@@ -35,11 +30,11 @@ public:
     {
     }
 
-    void prefetch(std::uint64_t key) const { __builtin_prefetch(&table[slotOf(key, shift)]); }
+    void prefetch(std::uint64_t key) const { __builtin_prefetch(&table[endGameSlotOf(key, shift)]); }
 
     bool insert(std::uint64_t key, int distance)
     {
-        std::size_t slot = slotOf(key, shift);
+        std::size_t slot = endGameSlotOf(key, shift);
         for (int probe = 0; probe < endGameProbes; ++probe, slot = (slot + 1) & mask) {
             const std::uint64_t entry = table[slot];
             if (entry == 0) {
@@ -165,7 +160,7 @@ EndGameTable::EndGameTable(int depth, std::vector<std::uint64_t> slots)
 int EndGameTable::lookUp(std::uint64_t key) const
 {
     const std::size_t mask = table.size() - 1;
-    std::size_t slot = slotOf(key, slotShift);
+    std::size_t slot = endGameSlotOf(key, slotShift);
     for (int probe = 0; probe < endGameProbes; ++probe, slot = (slot + 1) & mask) {
         const std::uint64_t entry = table[slot];
         if (entry == 0)

@@ -58,6 +58,12 @@ std::uint64_t turnedClass(const PackedRows& position);
 // A position of the class (polar pair k in colour k).
 PackedRows positionOfClass(std::uint64_t positionClass);
 
+// The home slot of a class in a table of 2^(64 - shift) slots.
+inline std::size_t endGameSlotOf(std::uint64_t positionClass, int shift)
+{
+    return static_cast<std::size_t>((positionClass * 0x9E3779B97F4A7C15ull) >> shift);
+}
+
 class EndGameTable {
 public:
     EndGameTable() = default;
@@ -66,6 +72,14 @@ public:
 
     // The fewest moves to solved, or -1 when more than depth() are needed.
     int distance(const PackedRows& position) const;
+
+    // The same for a position's class (turnedClass), and a hint to fetch its slot from
+    // memory before it is asked for.
+    int distanceOfClass(std::uint64_t positionClass) const { return lookUp(positionClass); }
+    void prefetch(std::uint64_t positionClass) const
+    {
+        __builtin_prefetch(&table[endGameSlotOf(positionClass, slotShift)]);
+    }
 
     // A cheapest way to solved from a stored position; the moves follow the redundancy
     // rules after lastOp where the table offers such a way.

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::size_t noItem = std::numeric_limits<std::size_t>::max();
+constexpr std::uint64_t noEndGameClass = std::numeric_limits<std::uint64_t>::max();
 
 } // namespace
 
@@ -54,7 +55,8 @@ public:
     std::exception_ptr failure;
 
 private:
-    bool descend(const PackedRows& position, int depth, int runClass, int lastFlip, SearchEstimate here);
+    bool descend(const PackedRows& position, int depth, int runClass, int lastFlip, SearchEstimate here,
+                 std::uint64_t endGameClass = noEndGameClass);
     bool offer(int depth, const std::vector<BallOp>& finish);
     bool checkEnd();
 
@@ -64,9 +66,10 @@ private:
     std::uint64_t unflushed = 0;
 };
 
-// True when the walk must end: an answer, or the end of the search.
+// True when the walk must end: an answer, or the end of the search. endGameClass: the
+// position's class in the end game, when the parent found it already.
 bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int runClass, int lastFlip,
-                                  SearchEstimate here)
+                                  SearchEstimate here, std::uint64_t endGameClass)
 {
     if (++unflushed == stopCheckInterval && checkEnd()) {
         aborted = true;
@@ -78,7 +81,8 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
     // Close to the bound the end game decides: an exact finish, or none in time.
     const EndGameTable& endGame = *search.endGame;
     if (limit - depth <= endGame.depth()) {
-        const int rest = endGame.distance(position);
+        const int rest = endGameClass != noEndGameClass ? endGame.distanceOfClass(endGameClass)
+                                                        : endGame.distance(position);
         // Both bounds are exact or below it; a bound above it would cut off shortest answers.
         assert(rest < 0 || here.both <= rest);
         if (rest < 0 || depth + rest > limit)
@@ -91,10 +95,20 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
     int count = searchChildren(search.tables.runs, position, runClass, lastFlip, children.data());
     estimateChildren(pairing, children.data(), count, here, true, -1);
     count = keepChildrenWithin(children.data(), count, depth, limit);
+    // Children that the end game decides: their slots are fetched from memory together, not
+    // one after the other.
+    std::array<std::uint64_t, maxSearchChildren> classes;
+    classes.fill(noEndGameClass);
+    if (limit - (depth + 1) <= endGame.depth())
+        for (int i = 0; i < count; ++i)
+            if (!children[i].position.solved()) {
+                classes[i] = turnedClass(children[i].position);
+                endGame.prefetch(classes[i]);
+            }
     for (int i = 0; i < count; ++i) {
         const SearchChild& child = children[i];
         path[depth] = child.move;
-        if (descend(child.position, depth + 1, child.runClass, child.flip, child.estimate))
+        if (descend(child.position, depth + 1, child.runClass, child.flip, child.estimate, classes[i]))
             return true;
     }
     return false;
