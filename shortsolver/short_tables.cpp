@@ -6,8 +6,10 @@
 
 namespace {
 
-// Shares of the build's time, in per cent: the pairing table first, then the end game.
+// Shares of the build's time, in per cent: the pairing table first, then the matching table
+// and the clearing of the end game's slots (neither reports), then the end game's levels.
 constexpr int pairingShare = 22;
+constexpr int endGameFrom = 29;
 
 } // namespace
 
@@ -34,7 +36,7 @@ ShortTables buildShortTables(const std::function<void(int percent)>& percent)
     tables.matchingDistances = buildMatchingDistances(tables.runs);
     tables.endGame = buildEndGameTable(endGameShape, [&](int p) {
         if (percent)
-            percent(pairingShare + p * (99 - pairingShare) / 100);
+            percent(endGameFrom + p * (99 - endGameFrom) / 100);
     });
     if (percent)
         percent(100);

@@ -57,7 +57,14 @@ globulon_test(deep_proof_test
     DEEP
     WHOLE
     TIMEOUT 600)
-target_compile_definitions(deep_proof_test PRIVATE GLOBULON_DEEP_PROOF)
+# Its build runs on two threads: ctest starts nothing beside it, so that it does not take the
+# processor time from under the tests that measure their own.
+if(TARGET deep_end_game_test)
+    set_tests_properties(deep_end_game_test PROPERTIES PROCESSORS 2)
+endif()
+if(TARGET deep_proof_test)
+    target_compile_definitions(deep_proof_test PRIVATE GLOBULON_DEEP_PROOF)
+endif()
 globulon_test(end_game_depth_test
     SOURCES end_game_depth_test.cpp
     LIBS globulon_shortsolver
