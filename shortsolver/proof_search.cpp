@@ -79,15 +79,15 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
         return offer(depth, {});
     const int limit = search.bound;
     // Close to the bound the end game decides: an exact finish, or none in time.
-    const EndGameTable& endGame = *search.endGame;
-    if (limit - depth <= endGame.depth()) {
-        const int rest = endGameClass != noEndGameClass ? endGame.distanceOfClass(endGameClass)
-                                                        : endGame.distance(position);
+    const EndGameTable& table = *search.endGame;
+    if (limit - depth <= table.depth()) {
+        const int rest = endGameClass != noEndGameClass ? table.distanceOfClass(endGameClass)
+                                                        : table.distance(position);
         // Both bounds are exact or below it; a bound above it would cut off shortest answers.
         assert(rest < 0 || here.both <= rest);
         if (rest < 0 || depth + rest > limit)
             return false;
-        return offer(depth, endGame.finish(position, depth > 0 ? path[depth - 1] : A_NUL));
+        return offer(depth, table.finish(position, depth > 0 ? path[depth - 1] : A_NUL));
     }
     if (depth + 1 >= maxDepth)
         return false;
@@ -99,11 +99,11 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
     // one after the other.
     std::array<std::uint64_t, maxSearchChildren> classes;
     classes.fill(noEndGameClass);
-    if (limit - (depth + 1) <= endGame.depth())
+    if (limit - (depth + 1) <= table.depth())
         for (int i = 0; i < count; ++i)
             if (!children[i].position.solved()) {
                 classes[i] = turnedClass(children[i].position);
-                endGame.prefetch(classes[i]);
+                table.prefetch(classes[i]);
             }
     for (int i = 0; i < count; ++i) {
         const SearchChild& child = children[i];

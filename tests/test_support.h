@@ -11,7 +11,10 @@
 // The tab-separated rows of a fixture in tests/data, comment lines left out.
 inline std::vector<std::vector<std::string>> readFixture(const std::string& name)
 {
-    std::ifstream in(std::string(GLOBULON_TEST_DATA) + "/" + name);
+    std::string path = GLOBULON_TEST_DATA;
+    path += '/';
+    path += name;
+    std::ifstream in(path);
     std::vector<std::vector<std::string>> rows;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#')
