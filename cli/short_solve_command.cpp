@@ -3,6 +3,7 @@
 
 #include "cli/status_line.h"
 #include "cli/translate.h"
+#include "shortsolver/deep_end_game.h"
 #include "shortsolver/short_solver.h"
 #include "shortsolver/table_cache.h"
 
@@ -52,9 +53,7 @@ private:
 
 } // namespace
 
-namespace {
-
-template <typename Loaded> std::string storageProblem(const Loaded& loaded)
+std::string tableStorageProblem(const TableOrigin& loaded)
 {
     if (loaded.source != TableSource::memory)
         return {};
@@ -72,18 +71,6 @@ template <typename Loaded> std::string storageProblem(const Loaded& loaded)
         cli::translate("GlobulonSolve",
                        "Die Tabellen können nicht in %1 gespeichert werden (%2); sie gelten nur für diesen Aufruf."),
         {loaded.file.string(), loaded.problem});
-}
-
-} // namespace
-
-std::string tableStorageProblem(const LoadedTables& loaded)
-{
-    return storageProblem(loaded);
-}
-
-std::string tableStorageProblem(const LoadedEndGame& loaded)
-{
-    return storageProblem(loaded);
 }
 
 SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& request)

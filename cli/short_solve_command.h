@@ -3,7 +3,6 @@
 
 #include "cli/short_option.h"
 #include "model/ball_state.h"
-#include "shortsolver/deep_end_game.h"
 #include "shortsolver/short_tables.h"
 #include "solve/solution_playback.h"
 
@@ -23,5 +22,4 @@ std::string shortSolveFailure(const std::function<void()>& solve);
 
 // The line for tables that could not be stored (without "globulon-solve: " and line feed);
 // empty when they were.
-std::string tableStorageProblem(const LoadedTables& loaded);
-std::string tableStorageProblem(const LoadedEndGame& loaded);
+std::string tableStorageProblem(const TableOrigin& loaded);

@@ -22,12 +22,8 @@ std::size_t deepEndGamePayloadSize();
 // The payload as stored: the slots, low byte first.
 std::string deepEndGamePayload(const EndGameTable& endGame);
 
-struct LoadedEndGame {
+struct LoadedEndGame : TableOrigin {
     EndGameTable endGame;
-    TableSource source = TableSource::built;
-    std::filesystem::path file;
-    std::string problem;
-    bool replaced = false; // a damaged, foreign or outdated file was there
 };
 
 // The deep end game from the cache file in folder, or built on threads (0: one per core;

@@ -68,7 +68,8 @@ LoadedTables loadShortTables(const std::filesystem::path& folder, const std::fun
             return payload;
         },
         shortTablesChecksum);
-    LoadedTables loaded{std::move(*tablesFromPayload(cached.payload)), cached.source, cached.file, cached.problem,
-                        cached.replaced};
+    LoadedTables loaded;
+    static_cast<TableOrigin&>(loaded) = cached;
+    loaded.tables = std::move(*tablesFromPayload(cached.payload));
     return loaded;
 }

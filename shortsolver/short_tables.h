@@ -46,12 +46,8 @@ struct TablesNotAsPinned : std::runtime_error {
     TablesNotAsPinned() : std::runtime_error("the built tables differ from the pinned ones") {}
 };
 
-struct LoadedTables {
+struct LoadedTables : TableOrigin {
     ShortTables tables;
-    TableSource source = TableSource::built;
-    std::filesystem::path file;
-    std::string problem;
-    bool replaced = false; // a damaged, foreign or outdated file was there
 };
 
 // The tables from the cache file in folder (see defaultTableCacheFolder), or built and

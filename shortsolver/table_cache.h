@@ -22,12 +22,16 @@ enum class TableSource {
     memory, // built, but not stored: no folder, or the file could not be written
 };
 
-struct CachedPayload {
-    std::string payload;
+// Where loaded tables came from, and what kept them from the cache file.
+struct TableOrigin {
     TableSource source = TableSource::built;
     std::filesystem::path file; // the cache file, empty without a folder
     std::string problem;        // why the file could not be written (system text)
     bool replaced = false;      // a file was there, but damaged, foreign or of other tables
+};
+
+struct CachedPayload : TableOrigin {
+    std::string payload;
 };
 
 // Reads a payload of exactly size bytes from folder/fileName, or builds it and writes the

@@ -2,23 +2,18 @@
 // The proof's deeper end game built afresh into the tests' cache folder, where the proofs of
 // the fixture deep_end_game read it, and checked. The cases run in one process, in order:
 // the second checks the table the first built.
+#include "build_reports.h"
 #include "shortsolver/deep_end_game.h"
 #include "table_checks.h"
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <optional>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-double processorSeconds()
-{
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
 
 std::optional<LoadedEndGame> deep;
 
@@ -31,11 +26,7 @@ TEST(DeepEndGameTest, ABuildReplacesAForgedFileAndReportsEvenly)
     fs::remove(fs::path(GLOBULON_TEST_TABLE_CACHE) / deepEndGameFileName);
     loadCachedPayload(GLOBULON_TEST_TABLE_CACHE, deepEndGameFileName, deepEndGameFormatVersion,
                       deepEndGamePayloadSize(), [] { return std::string(deepEndGamePayloadSize(), '\0'); });
-    struct Report {
-        double seconds;
-        int percent;
-    };
-    std::vector<Report> reports;
+    std::vector<PercentReport> reports;
     deep = loadDeepEndGame(
         GLOBULON_TEST_TABLE_CACHE,
         [&](int percent) {
@@ -50,21 +41,11 @@ TEST(DeepEndGameTest, ABuildReplacesAForgedFileAndReportsEvenly)
     EXPECT_EQ(reports.back().percent, 100);
     // From the start of the build (a file that is not trusted is read first) to its end (the
     // file is written after it).
-    const double buildStart = reports.front().seconds;
-    const double total = reports.back().seconds - buildStart;
-    double longestGap = 0;
-    int furthestOff = 0;
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        if (i > 0) {
-            EXPECT_GE(reports[i].percent, reports[i - 1].percent);
-            longestGap = std::max(longestGap, reports[i].seconds - reports[i - 1].seconds);
-        }
-        const int byTime = static_cast<int>(100 * (reports[i].seconds - buildStart) / total);
-        furthestOff = std::max(furthestOff, std::abs(reports[i].percent - byTime));
-    }
+    const ReportSpread spread = spreadOf(reports, reports.front().seconds, reports.back().seconds);
+    EXPECT_TRUE(spread.neverFalls);
     // Processor time of both threads: the wall-clock gap is about half of it.
-    EXPECT_LT(longestGap, 0.5) << "of " << total << " s";
-    EXPECT_LE(furthestOff, 12);
+    EXPECT_LT(spread.longestGap, 0.5) << "of " << reports.back().seconds - reports.front().seconds << " s";
+    EXPECT_LE(spread.furthestOff, 12);
 }
 
 // Of every distance as many classes as every build finds, the levels short of the last the

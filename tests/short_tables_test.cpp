@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every build makes the same tables, pinned by their checksum, reporting its progress evenly
 // and stopping wherever it is asked to; a forged file is not trusted.
+#include "build_reports.h"
 #include "shortsolver/end_game_table.h"
 #include "shortsolver/pair_matching_table.h"
 #include "shortsolver/pairing_table.h"
@@ -11,7 +12,6 @@
 
 #include <bit>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 
 #include <unistd.h>
@@ -20,20 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double processorSeconds()
-{
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
 // A build of its own, not the cache's: a change to the builder shows here at once. Its
 // per cent must run evenly with the time, in steps small enough for a stop to act soon.
 TEST(ShortTablesTest, EveryBuildMakesThePinnedTablesAndReportsEvenly)
 {
-    struct Report {
-        double seconds;
-        int percent;
-    };
-    std::vector<Report> reports;
+    std::vector<PercentReport> reports;
     const double start = processorSeconds();
     const ShortTables built = buildShortTables([&](int percent) { reports.push_back({processorSeconds(), percent}); });
     const double total = processorSeconds() - start;
@@ -44,20 +35,12 @@ TEST(ShortTablesTest, EveryBuildMakesThePinnedTablesAndReportsEvenly)
 
     ASSERT_GT(reports.size(), 400u);
     EXPECT_EQ(reports.back().percent, 100);
-    double longestGap = reports.front().seconds - start;
-    int furthestOff = 0;
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        if (i > 0) {
-            EXPECT_GE(reports[i].percent, reports[i - 1].percent);
-            longestGap = std::max(longestGap, reports[i].seconds - reports[i - 1].seconds);
-        }
-        const int byTime = static_cast<int>(100 * (reports[i].seconds - start) / total);
-        furthestOff = std::max(furthestOff, std::abs(reports[i].percent - byTime));
-    }
+    const ReportSpread spread = spreadOf(reports, start, start + total);
+    EXPECT_TRUE(spread.neverFalls);
     // A twentieth of the build (under half a second here, most of it for clearing the end
     // game's table, which no report can interrupt); a stop acts within it.
-    EXPECT_LT(longestGap, total / 20) << "of " << total << " s";
-    EXPECT_LE(furthestOff, 12);
+    EXPECT_LT(spread.longestGap, total / 20) << "of " << total << " s";
+    EXPECT_LE(spread.furthestOff, 12);
 }
 
 struct Stopped {};
