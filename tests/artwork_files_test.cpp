@@ -11,9 +11,14 @@
 
 namespace {
 
+// The path built in place: GCC's -O1 takes a joined temporary for a write past its end,
+// depending on the folder's length.
 QImage shipped(const std::string& name)
 {
-    return QImage(QString::fromStdString(std::string(GLOBULON_RES_DIR) + "/" + name));
+    std::string path = GLOBULON_RES_DIR;
+    path += '/';
+    path += name;
+    return QImage(QString::fromStdString(path));
 }
 
 } // namespace
