@@ -3,14 +3,14 @@
 // the first answer, 0.1 s and 1 s, and with --optimal also the proof mode with 60 s (over
 // --optimal-balls=N of them; the whole run takes up to 100 minutes; --optimal-seconds=S for
 // another budget; --threads=N for the proof on N threads, 1 by default; --end-game=8 for
-// the proof with the short search's end game instead of the deeper one, 9); --balls=N
-// takes the first N balls only, for quicker comparisons. Before that, the tables are built
-// into a temporary cache folder and read back, and with --optimal the deeper end game too
-// (on the proof's threads). Times are processor times of this process (the
+// the proof with the pairings' own bound instead of the flip counts' with --flip-counts=off);
+// --balls=N takes the first N balls only, for quicker comparisons. Before that, the tables
+// are built into a temporary cache folder and read back, and with --optimal the flip counts
+// too. Times are processor times of this process (the
 // machine may be shared), shared out over the threads while the proof runs on several;
 // budgets count the same time. The wall-clock times are shown beside them.
 #include "bench_support.h"
-#include "shortsolver/deep_end_game.h"
+#include "shortsolver/flip_count_file.h"
 #include "shortsolver/short_solver.h"
 
 #include <benchmark/benchmark.h>
@@ -50,11 +50,9 @@ struct BudgetRecord {
 };
 
 std::optional<LoadedTables> tables;
-std::optional<LoadedEndGame> deepEndGame;
-double deepBuildSeconds = 0;
-double deepBuildWallSeconds = 0;
-double deepLoadSeconds = 0;
-long deepBuildPeakMegabytes = 0;
+std::optional<LoadedFlipCounts> flipCounts;
+double flipCountBuildSeconds = 0;
+double flipCountLoadSeconds = 0;
 std::vector<BallCells> balls;
 std::vector<BudgetRecord> records;
 double buildSeconds = 0;
@@ -96,29 +94,24 @@ long peakResidentMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
-// Built first, so that the peak resident size it leaves is the build's.
-void buildDeepEndGame(benchmark::State& state, int threads)
+void buildFlipCounts(benchmark::State& state)
 {
     for (auto _ : state) {
         std::filesystem::remove_all(scratchFolder());
         const double start = processorSeconds();
-        const auto wallStart = std::chrono::steady_clock::now();
-        loadDeepEndGame(scratchFolder(), {}, threads);
-        deepBuildSeconds = processorSeconds() - start;
-        deepBuildWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        deepBuildPeakMegabytes = peakResidentMegabytes();
+        loadFlipCounts(scratchFolder(), {});
+        flipCountBuildSeconds = processorSeconds() - start;
     }
-    state.counters["peak_MB"] = static_cast<double>(deepBuildPeakMegabytes);
 }
 
-void loadDeepEndGameBack(benchmark::State& state)
+void loadFlipCountsBack(benchmark::State& state)
 {
     for (auto _ : state) {
         const double start = processorSeconds();
-        deepEndGame = loadDeepEndGame(scratchFolder(), {}, 1);
-        deepLoadSeconds = processorSeconds() - start;
+        flipCounts = loadFlipCounts(scratchFolder(), {});
+        flipCountLoadSeconds = processorSeconds() - start;
     }
-    state.counters["from_cache"] = deepEndGame->source == TableSource::cache;
+    state.counters["from_cache"] = flipCounts->source == TableSource::cache;
     std::filesystem::remove_all(scratchFolder());
 }
 
@@ -132,8 +125,8 @@ void solveAll(benchmark::State& state, Budget budget, int count)
             options.aimForProof = budget.proof;
             options.processorTime = true;
             options.threads = budget.threads;
-            if (deepEndGame)
-                options.deepEndGame = [] { return &deepEndGame->endGame; };
+            if (flipCounts)
+                options.flipCounts = [] { return &flipCounts->table; };
             const auto wallStart = std::chrono::steady_clock::now();
             const ShortSolveResult result = solveShort(balls[i], tables->tables, options);
             record.wallSeconds.push_back(
@@ -155,10 +148,9 @@ void solveAll(benchmark::State& state, Budget budget, int count)
 
 void printSummary()
 {
-    if (deepEndGame)
-        std::printf("\nDeeper end game: built in %.2f s of processor time (%.2f s wall-clock), peak resident size "
-                    "%ld MB after it; read back in %.3f s\n",
-                    deepBuildSeconds, deepBuildWallSeconds, deepBuildPeakMegabytes, deepLoadSeconds);
+    if (flipCounts)
+        std::printf("\nFlip counts: built in %.2f s, read back in %.3f s (processor time)\n", flipCountBuildSeconds,
+                    flipCountLoadSeconds);
     std::printf("\nTables: built in %.2f s, read back in %.3f s (processor time), file %.1f MB; "
                 "peak resident size of this process %ld MB\n",
                 buildSeconds, loadSeconds, static_cast<double>(fileBytes) / 1e6, peakResidentMegabytes());
@@ -204,7 +196,7 @@ int main(int argc, char** argv)
     double optimalSeconds = 60;
     int ballCount = randomCount;
     int threads = 1;
-    int endGame = deepEndGameDepth;
+    bool useFlipCounts = true;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--optimal") == 0)
@@ -215,8 +207,8 @@ int main(int argc, char** argv)
             optimalSeconds = std::clamp(std::atof(argv[i] + 18), 0.1, 3600.0);
         else if (std::strncmp(argv[i], "--threads=", 10) == 0)
             threads = std::clamp(std::atoi(argv[i] + 10), 1, 256);
-        else if (std::strncmp(argv[i], "--end-game=", 11) == 0)
-            endGame = std::atoi(argv[i] + 11) == endGameDepth ? endGameDepth : deepEndGameDepth;
+        else if (std::strncmp(argv[i], "--flip-counts=", 14) == 0)
+            useFlipCounts = std::strcmp(argv[i] + 14, "off") != 0;
         else if (std::strncmp(argv[i], "--balls=", 8) == 0)
             ballCount = std::clamp(std::atoi(argv[i] + 8), 1, randomCount);
         else
@@ -229,11 +221,11 @@ int main(int argc, char** argv)
         balls.push_back(randomValidCells(random));
     balls.resize(ballCount);
 
-    if (optimal && endGame == deepEndGameDepth) {
-        benchmark::RegisterBenchmark("BM_DeepEndGame/build", buildDeepEndGame, threads)
+    if (optimal && useFlipCounts) {
+        benchmark::RegisterBenchmark("BM_FlipCounts/build", buildFlipCounts)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_DeepEndGame/load", loadDeepEndGameBack)
+        benchmark::RegisterBenchmark("BM_FlipCounts/load", loadFlipCountsBack)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
@@ -245,7 +237,8 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     char optimalName[48];
-    std::snprintf(optimalName, sizeof optimalName, "optimal %g s %dT EG%d", optimalSeconds, threads, endGame);
+    std::snprintf(optimalName, sizeof optimalName, "optimal %g s %dT%s", optimalSeconds, threads,
+                  useFlipCounts ? "" : " no FC");
     if (optimal)
         benchmark::RegisterBenchmark((std::string("BM_Short/") + optimalName).c_str(), solveAll,
                                      Budget{optimalName, optimalSeconds, true, threads},

@@ -3,7 +3,7 @@
 
 #include "cli/status_line.h"
 #include "cli/translate.h"
-#include "shortsolver/deep_end_game.h"
+#include "shortsolver/flip_count_file.h"
 #include "shortsolver/short_solver.h"
 #include "shortsolver/table_cache.h"
 
@@ -99,20 +99,20 @@ SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& r
     options.aimForProof = request.mode == ShortRequest::Mode::optimal;
     options.threads = request.threads;
     // Read or built only when the proof gets that far.
-    std::optional<LoadedEndGame> deep;
+    std::optional<LoadedFlipCounts> flipCounts;
     if (options.aimForProof)
-        options.deepEndGame = [&]() -> const EndGameTable* {
-            const auto deepPercent = [&](int percent) {
+        options.flipCounts = [&]() -> const FlipCountTable* {
+            const auto flipCountPercent = [&](int percent) {
                 if (terminal)
                     status.draw(
                         cli::fillIn(cli::translate("GlobulonSolve", "Tabelle für den Beweis wird berechnet: %1 %"),
                                     {std::to_string(percent)}));
             };
-            deep = loadDeepEndGame(defaultTableCacheFolder(), deepPercent, request.threads);
+            flipCounts = loadFlipCounts(defaultTableCacheFolder(), flipCountPercent);
             status.clear();
-            if (const std::string problem = tableStorageProblem(*deep); !problem.empty())
+            if (const std::string problem = tableStorageProblem(*flipCounts); !problem.empty())
                 std::cerr << "globulon-solve: " << problem << '\n';
-            return &deep->endGame;
+            return &flipCounts->table;
         };
     if (terminal)
         options.progress = [&](const ShortSolveProgress& progress) {

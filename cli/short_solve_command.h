@@ -13,7 +13,7 @@
 // and replays its answer. Writes to standard error: a status line while it runs when that
 // is a terminal, a line when the tables cannot be kept or XDG_CACHE_HOME is passed over,
 // and with --optimal whether the answer is proven shortest. A proof that gets far reads or
-// builds the deeper end game too.
+// builds the flip counts too.
 SolutionPlayback solveShortRequest(const BallCells& cells, const ShortRequest& request);
 
 // Runs solve; empty when it returned, else the line (without "globulon-solve: " and line

@@ -36,13 +36,6 @@ inline constexpr std::array<std::uint64_t, endGameDepth> endGameLevelSizes{1, 10
 inline constexpr std::uint64_t endGameLastLevelSize = 5072671;
 inline constexpr EndGameShape endGameShape{endGameDepth, endGameSlotBits, endGameLevelSizes, endGameLastLevelSize};
 
-// The proof's end game one move deeper: 512 MB, three quarters full.
-inline constexpr int deepEndGameDepth = endGameDepth + 1;
-inline constexpr std::array<std::uint64_t, deepEndGameDepth> deepEndGameLevelSizes{
-    1, 10, 40, 170, 1000, 7638, 65133, 572476, endGameLastLevelSize};
-inline constexpr std::uint64_t deepEndGameLastLevelSize = 45068930;
-inline constexpr EndGameShape deepEndGameShape{deepEndGameDepth, 26, deepEndGameLevelSizes, deepEndGameLastLevelSize};
-
 // No class lies further than this from its home slot; a build that needs more fails.
 inline constexpr int endGameProbes = 1024;
 

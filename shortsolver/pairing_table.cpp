@@ -12,9 +12,6 @@ namespace {
 constexpr int placeCount = 16;
 constexpr std::array<std::uint32_t, 8> radices{15, 13, 11, 9, 7, 5, 3, 1};
 
-// The moves as they act on the places of rows 0 and 3; the others leave them alone.
-constexpr std::array<BallOp, 8> placeMoves{A_TL0, A_TR0, A_TL3, A_TR3, A_TV0, A_TV1, A_TV2, A_TV3};
-
 // Bits set in a 16-bit mask, by halves; std::popcount becomes a library call on
 // processors that the build does not assume to count bits.
 constexpr std::uint32_t bitCount16(std::uint32_t x)
@@ -111,7 +108,7 @@ std::vector<std::uint8_t> buildPairingDistances(const std::function<void(int per
                 continue;
             ++expanded;
             const PackedRows rows = pairingRows(index);
-            for (BallOp op : placeMoves) {
+            for (BallOp op : pairingMoves) {
                 PackedRows next = rows;
                 next.apply(op);
                 std::uint8_t& entry = distances[pairingIndex(next.rows[0], next.rows[3])];

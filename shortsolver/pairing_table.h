@@ -13,6 +13,11 @@
 // equatorial rows 1 and 2, which the moves treat alike (row 1 as row 0, row 2 as row 3).
 inline constexpr std::uint32_t pairingCount = 2027025;
 
+// The moves as they act on the places of rows 0 and 3, the turns first; the others leave
+// them alone.
+inline constexpr std::array<BallOp, 8> pairingMoves{A_TL0, A_TR0, A_TL3, A_TR3, A_TV0, A_TV1, A_TV2, A_TV3};
+inline constexpr int pairingTurns = 4;
+
 // Both rows as eight 4-bit colour codes 0 to 7; each code must occur exactly twice.
 std::uint32_t pairingIndex(std::uint32_t upperRow, std::uint32_t lowerRow);
 // The same, and the colour of each pair in the order the index counts them.

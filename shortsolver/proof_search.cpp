@@ -8,6 +8,7 @@
 #include <cassert>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -48,6 +49,7 @@ public:
     }
 
     PairingCache pairing;
+    std::optional<FlipProfileCache> flipProfiles;
     const std::function<void(std::uint64_t)>* report = nullptr; // on the calling thread only
     std::vector<BallOp> answer;
     std::size_t answerIndex = noItem;
@@ -79,7 +81,7 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
         return offer(depth, {});
     const int limit = search.bound;
     // Close to the bound the end game decides: an exact finish, or none in time.
-    const EndGameTable& table = *search.endGame;
+    const EndGameTable& table = search.tables.endGame;
     if (limit - depth <= table.depth()) {
         const int rest = endGameClass != noEndGameClass ? table.distanceOfClass(endGameClass)
                                                         : table.distance(position);
@@ -93,7 +95,7 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
         return false;
     std::array<SearchChild, maxSearchChildren> children;
     int count = searchChildren(search.tables.runs, position, runClass, lastFlip, children.data());
-    estimateChildren(pairing, children.data(), count, here, true, -1);
+    search.estimate(*this, children.data(), count, here);
     count = keepChildrenWithin(children.data(), count, depth, limit);
     // Children that the end game decides: their slots are fetched from memory together, not
     // one after the other.
@@ -141,13 +143,28 @@ bool ProofSearch::Walker::checkEnd()
 }
 
 ProofSearch::ProofSearch(const BallCells& ball, const ShortTables& loaded, int threads)
-    : cells(ball), start(packRows(ball)), tables(loaded), threadCount(std::max(1, threads)), endGame(&loaded.endGame)
+    : cells(ball), start(packRows(ball)), tables(loaded), threadCount(std::max(1, threads))
 {
     for (int i = 0; i < threadCount; ++i)
         walkers.push_back(std::make_unique<Walker>(*this));
 }
 
 ProofSearch::~ProofSearch() = default;
+
+void ProofSearch::useFlipCounts(const FlipCountTable& counts)
+{
+    flipCounts = &counts;
+    for (const std::unique_ptr<Walker>& walker : walkers)
+        walker->flipProfiles.emplace(counts.profiles);
+}
+
+void ProofSearch::estimate(Walker& walker, SearchChild* children, int count, SearchEstimate parent)
+{
+    if (flipCounts)
+        estimateChildren(*walker.flipProfiles, *flipCounts, children, count, parent);
+    else
+        estimateChildren(walker.pairing, children, count, parent, true, -1);
+}
 
 bool ProofSearch::budgetOver(const Budget& b)
 {
@@ -171,7 +188,7 @@ void ProofSearch::collectItems(const PackedRows& position, int depth, int runCla
     nodeTotal.fetch_add(1, std::memory_order_relaxed);
     std::array<SearchChild, maxSearchChildren> children;
     int count = searchChildren(tables.runs, position, runClass, lastFlip, children.data());
-    estimateChildren(walkers[0]->pairing, children.data(), count, estimate, true, -1);
+    this->estimate(*walkers[0], children.data(), count, estimate);
     count = keepChildrenWithin(children.data(), count, depth, bound);
     for (int i = 0; i < count; ++i) {
         path[depth] = children[i].move;
@@ -214,8 +231,8 @@ ProofSearch::Outcome ProofSearch::searchBound(int searchBound, int best, const B
     walkers[0]->report = &report;
 
     SearchChild root{start, A_NUL, 0, -1, {}};
-    estimateChildren(walkers[0]->pairing, &root, 1, {}, true, -1);
-    if (bound - splitDepth <= endGame->depth()) {
+    estimate(*walkers[0], &root, 1, {});
+    if (bound - splitDepth <= tables.endGame.depth()) {
         // Searched in no time: one walk from the start.
         items.push_back({start, {}, 0, 0, -1, root.estimate});
     } else {

@@ -17,7 +17,8 @@ inline constexpr std::uint64_t stopCheckInterval = 1024;
 // One deepening search for the solved ball to a bound, the step of a proof: the first answer
 // it finds is a shortest one once every smaller bound has been searched through; a bound
 // searched through without an answer means no answer has that few moves. Close to the
-// bound the end game decides, exactly.
+// bound the end game decides, exactly. Further from it the pairing distances bound the rest,
+// or with the flip counts the bound from both pairings together.
 //
 // The positions a few moves deep are shared out among threads in the order one thread
 // would walk them, and of the positions that lead to an answer the earliest one wins: the
@@ -45,9 +46,9 @@ public:
     Outcome searchBound(int bound, int bestLength, const Budget& budget,
                         const std::function<void(std::uint64_t nodes)>& report);
 
-    // A deeper end game than the tables' own for the searches from now on; it must outlive
-    // them.
-    void useEndGame(const EndGameTable& deeper) { endGame = &deeper; }
+    // The bound from both pairings together (flip_count_table.h) for the searches from now
+    // on; the words must outlive them.
+    void useFlipCounts(const FlipCountTable& counts);
 
     // The answer of the last search that found one, its moves tidied.
     const std::vector<BallOp>& answer() const { return found; }
@@ -65,6 +66,7 @@ private:
     void collectItems(const PackedRows& position, int depth, int runClass, int lastFlip, SearchEstimate estimate,
                       std::array<BallOp, splitDepth>& path);
     void walkItems(Walker& walker);
+    void estimate(Walker& walker, SearchChild* children, int count, SearchEstimate parent);
     bool budgetOver(const Budget& budget);
 
     const BallCells cells;
@@ -72,7 +74,7 @@ private:
     const ShortTables& tables;
     const int threadCount;
     std::vector<std::unique_ptr<Walker>> walkers;
-    const EndGameTable* endGame;
+    const FlipCountTable* flipCounts = nullptr;
 
     // Of the current search.
     int bound = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shortsolver/search_children.h"
 
+#include "shortsolver/flip_count_table.h"
+
 #include <algorithm>
 #include <array>
 
@@ -52,7 +54,7 @@ void estimateChildren(PairingCache& pairing, SearchChild* children, int count, S
         if (!equatorialStays)
             keys[keyCount++] = PairingCache::keyOf(p.rows[1], p.rows[2]);
     }
-    pairing.distances(keys.data(), keyCount, found.data());
+    pairing.entries(keys.data(), keyCount, found.data());
     for (int i = 0; i < count; ++i) {
         SearchEstimate& e = children[i].estimate;
         e.polar = polarAt[i] < 0 ? parent.polar : found[polarAt[i]];
@@ -63,6 +65,43 @@ void estimateChildren(PairingCache& pairing, SearchChild* children, int count, S
         e.guide = guideSlack < 0
             ? e.both
             : static_cast<std::uint8_t>(std::max<int>(e.both, (e.polar + e.equatorial + guideSlack) / 2));
+    }
+}
+
+void estimateChildren(FlipProfileCache& profiles, const FlipCountTable& counts, SearchChild* children, int count,
+                      SearchEstimate parent)
+{
+    if (count <= 0)
+        return;
+    std::array<std::uint64_t, FlipProfileCache::maxBatch> keys;
+    std::array<std::uint16_t, FlipProfileCache::maxBatch> found;
+    std::array<std::int8_t, maxSearchChildren> polarAt;
+    std::array<std::int8_t, maxSearchChildren> equatorialAt;
+    int keyCount = 0;
+    for (int i = 0; i < count; ++i) {
+        const BallOp move = children[i].move;
+        const PackedRows& p = children[i].position;
+        const bool polarStays = move == A_TL1 || move == A_TR1 || move == A_TL2 || move == A_TR2;
+        const bool equatorialStays = move == A_TL0 || move == A_TR0 || move == A_TL3 || move == A_TR3;
+        polarAt[i] = static_cast<std::int8_t>(polarStays ? -1 : keyCount);
+        if (!polarStays)
+            keys[keyCount++] = FlipProfileCache::keyOf(p.rows[0], p.rows[3]);
+        equatorialAt[i] = static_cast<std::int8_t>(equatorialStays ? -1 : keyCount);
+        if (!equatorialStays)
+            keys[keyCount++] = FlipProfileCache::keyOf(p.rows[1], p.rows[2]);
+    }
+    profiles.entries(keys.data(), keyCount, found.data());
+    for (int i = 0; i < count; ++i) {
+        SearchEstimate& e = children[i].estimate;
+        e.polarProfile = polarAt[i] < 0 ? parent.polarProfile : found[polarAt[i]];
+        e.equatorialProfile = equatorialAt[i] < 0 ? parent.equatorialProfile : found[equatorialAt[i]];
+        e.polar = counts.distances[e.polarProfile];
+        e.equatorial = counts.distances[e.equatorialProfile];
+        e.both = static_cast<std::uint8_t>(
+            flipCountBound(counts.words[e.polarProfile], counts.words[e.equatorialProfile]));
+        if (e.both == 0 && !children[i].position.solved())
+            e.both = 1;
+        e.guide = e.both;
     }
 }
 

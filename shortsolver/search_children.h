@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shortsolver/flip_count_table.h"
 #include "shortsolver/packed_rows.h"
 #include "shortsolver/pairing_cache.h"
 #include "shortsolver/turn_runs.h"
@@ -14,6 +15,9 @@ struct SearchEstimate {
     std::uint8_t equatorial = 0;
     std::uint8_t both = 0;
     std::uint8_t guide = 0;
+    // With the flip counts (proofs only): the profiles of both pairings.
+    std::uint16_t polarProfile = 0;
+    std::uint16_t equatorialProfile = 0;
 
     // Children are tried by guide, then by the sum of both distances.
     int order() const { return guide * 32 + polar + equatorial; }
@@ -42,6 +46,14 @@ int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClas
 // but that is not solved gets a bound of at least 1 when forProof.
 void estimateChildren(PairingCache& pairing, SearchChild* children, int count, SearchEstimate parent, bool forProof,
                       int guideSlack);
+
+// The same for a proof from the flip counts of both pairings (flip_count_table.h): a bound
+// from both together.
+// The proof's stronger bound leaves fewer positions that share rows: more slots pay there
+// (a third less time with 4 MB than with 512 kB).
+using FlipProfileCache = PairingCacheOf<std::uint16_t, 19>;
+void estimateChildren(FlipProfileCache& profiles, const FlipCountTable& counts, SearchChild* children, int count,
+                      SearchEstimate parent);
 
 // Keeps the children with depth + 1 + guide <= limit, ordered by estimate (equal estimates
 // keep their order). Returns the count kept.

@@ -186,11 +186,11 @@ void ShortSearch::pairByPair()
     PackedRows position = start;
     std::vector<BallOp> moves;
     const auto descendPairing = [&](int upper, int lower, std::array<BallOp, 8> steps) {
-        for (int d = pairing.distance(position.rows[upper], position.rows[lower]); d > 0; --d) {
+        for (int d = pairing.entry(position.rows[upper], position.rows[lower]); d > 0; --d) {
             for (BallOp op : steps) {
                 PackedRows next = position;
                 next.apply(op);
-                if (pairing.distance(next.rows[upper], next.rows[lower]) == d - 1) {
+                if (pairing.entry(next.rows[upper], next.rows[lower]) == d - 1) {
                     position = next;
                     moves.push_back(op);
                     break;
@@ -260,14 +260,14 @@ void ShortSearch::prove()
         sharedBy = by;
     };
     shareProcessorTime(threads);
-    bool deepAsked = false;
+    bool flipCountsAsked = false;
     while (lowerBound < bestLength) {
         bound = lowerBound;
-        if (!deepAsked && options.deepEndGame && bound >= options.deepEndGameBound) {
-            deepAsked = true;
+        if (!flipCountsAsked && options.flipCounts && bound >= options.flipCountsFromBound) {
+            flipCountsAsked = true;
             const double before = elapsed();
-            if (const EndGameTable* deep = options.deepEndGame())
-                search.useEndGame(*deep);
+            if (const FlipCountTable* counts = options.flipCounts())
+                search.useFlipCounts(*counts);
             resumeAt(before);
         }
         const ProofSearch::Outcome outcome = search.searchBound(bound, bestLength, budget, progress);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/ball_state.h"
+#include "shortsolver/flip_count_table.h"
 #include "shortsolver/short_tables.h"
 
 #include <atomic>
@@ -35,13 +36,13 @@ struct ShortSolveOptions {
     // Count the time as processor time of this process instead of wall-clock time; while
     // the proof search runs on several threads, shared out over them.
     bool processorTime = false;
-    // A deeper end game than the tables' own for the proof (see loadDeepEndGame), asked for
-    // once, when the proof reaches deepEndGameBound: below it the tables' own end game
-    // searches a bound through within a second or so, about as long as reading the deeper
-    // one takes, and balls that near never need its memory. It may build the table: that
-    // time does not count against the budget. Null from it, or empty: the tables' own.
-    std::function<const EndGameTable*()> deepEndGame;
-    int deepEndGameBound = 16;
+    // The proof's flip counts (see loadFlipCounts), asked for once, when the proof reaches
+    // flipCountsFromBound: below it a bound is searched through in a fraction of a second
+    // with the pairings' own bound, and balls that near never need the file. It may build
+    // them: that time does not count against the budget. Null from it, or empty: the
+    // pairings' own bound.
+    std::function<const FlipCountTable*()> flipCounts;
+    int flipCountsFromBound = 15;
     // Set from any thread to end the search; the best answer so far is returned.
     const std::atomic<bool>* stop = nullptr;
     // Called a few times a second and at every shorter answer.

@@ -206,24 +206,6 @@ TEST(CliShortTest, TooLittleMemoryGivesOneLine)
     EXPECT_EQ(result.out, "");
 }
 
-// The same when a proof that gets far needs the deeper end game (half a gigabyte) and there
-// is room for the short search's tables only. A thoroughly scrambled ball gets that far in
-// about two seconds.
-TEST(CliShortTest, TooLittleMemoryForTheProofGivesOneLine)
-{
-#ifdef GLOBULON_ASAN
-    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
-#endif
-    std::mt19937_64 random(5);
-    const ChildResult result = runChild(
-        "/bin/sh",
-        {"-c", "ulimit -v 450000 && exec env XDG_CACHE_HOME=\"$0\" \"$1\" --optimal --threads=1 \"$2\"",
-         sharedCache.string(), solveBin, digitsOf(randomValidCells(random))});
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, "globulon-solve: Zu wenig Speicher für die kurze Lösung.\n");
-    EXPECT_EQ(result.out, "");
-}
-
 TEST(CliShortMessageTest, FailuresOfTheShortSolve)
 {
     EXPECT_EQ(shortSolveFailure([] {}), "");

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end game's builder takes its depth from a shape: built shallower, its levels must be
-// the very sets of the short search's end game, distance for distance. The proof's deeper
-// end game is built the same way (deep_end_game_test checks it whole).
+// the very sets of the short search's end game, distance for distance.
 #include "shortsolver/end_game_table.h"
 #include "table_checks.h"
 

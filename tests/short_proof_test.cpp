@@ -6,11 +6,11 @@
 // itself instead of raising its bound to meet an answer found before; and its lower bound
 // may never pass the true length on the way.
 //
-// Compiled twice: the proof with the short search's end game, and (deep_proof_test,
-// GLOBULON_DEEP_PROOF) with the deeper one from the start.
+// Compiled twice: the proof with the pairings' own bound, and (flip_count_proof_test,
+// GLOBULON_FLIP_COUNT_PROOF) with the flip counts' bound from the start.
 #include "model/notation.h"
-#include "shortsolver/deep_end_game.h"
 #include "shortsolver/end_game_table.h"
+#include "shortsolver/flip_count_file.h"
 #include "shortsolver/packed_rows.h"
 #include "shortsolver/short_solver.h"
 #include "test_support.h"
@@ -28,12 +28,12 @@ const ShortTables& tables()
     return loaded.tables;
 }
 
-// The end game the proofs use instead of the tables' own, from the start; null for none.
-const EndGameTable* proofEndGame()
+// The flip counts the proofs use from the start; null for none.
+const FlipCountTable* proofFlipCounts()
 {
-#ifdef GLOBULON_DEEP_PROOF
-    static const LoadedEndGame loaded = loadDeepEndGame(GLOBULON_TEST_TABLE_CACHE, {}, 2);
-    return &loaded.endGame;
+#ifdef GLOBULON_FLIP_COUNT_PROOF
+    static const LoadedFlipCounts loaded = loadFlipCounts(GLOBULON_TEST_TABLE_CACHE, {});
+    return &loaded.table;
 #else
     return nullptr;
 #endif
@@ -66,13 +66,13 @@ struct ProofRun {
     int highestLowerBound = 0; // reported on the way
 };
 
-ProofRun prove(const BallCells& cells, int threads, bool improveFirst, const EndGameTable* endGame = proofEndGame())
+ProofRun prove(const BallCells& cells, int threads, bool improveFirst, const ShortTables& with = tables())
 {
     ProofRun run;
     ShortSolveOptions options;
-    if (endGame) {
-        options.deepEndGame = [endGame] { return endGame; };
-        options.deepEndGameBound = 0;
+    if (const FlipCountTable* counts = proofFlipCounts()) {
+        options.flipCounts = [counts] { return counts; };
+        options.flipCountsFromBound = 0;
     }
     options.seconds = 1000;
     options.aimForProof = true;
@@ -81,7 +81,7 @@ ProofRun prove(const BallCells& cells, int threads, bool improveFirst, const End
     options.progress = [&run](const ShortSolveProgress& progress) {
         run.highestLowerBound = std::max(run.highestLowerBound, progress.lowerBound);
     };
-    run.result = solveShort(cells, tables(), options);
+    run.result = solveShort(cells, with, options);
     run.highestLowerBound = std::max(run.highestLowerBound, run.result.lowerBound);
     return run;
 }
@@ -106,18 +106,19 @@ TEST(ShortProofTest, ProofAloneFindsTheKnownShortestLengths)
     }
 }
 
-#ifndef GLOBULON_DEEP_PROOF
-// An end game of another depth than the tables' own (here a shallower one, cheap to build)
-// decides as exactly.
+#ifndef GLOBULON_FLIP_COUNT_PROOF
+// An end game of another depth than the usual one (here a shallower one, cheap to build)
+// decides as exactly: the search trusts the table's own depth.
 TEST(ShortProofTest, AnEndGameOfAnotherDepthProvesTheSameLengths)
 {
-    const EndGameTable shallower = buildEndGameTable(
+    ShortTables shallower = tables();
+    shallower.endGame = buildEndGameTable(
         {endGameDepth - 1, 21, std::span(endGameLevelSizes).first(endGameDepth - 1), endGameLevelSizes.back()}, {}, 2);
     for (const Ball& ball : knownBalls()) {
         if (ball.shortest > 14)
             continue;
         SCOPED_TRACE(ball.digits + " in " + std::to_string(ball.shortest));
-        expectProven(prove(cellsOf(ball.digits), 2, false, &shallower), cellsOf(ball.digits), ball.shortest);
+        expectProven(prove(cellsOf(ball.digits), 2, false, shallower), cellsOf(ball.digits), ball.shortest);
     }
 }
 #endif

@@ -38,33 +38,21 @@ globulon_test(short_tables_full_test
     TABLES
     COMPUTES
     TIMEOUT 600)
-# The proof's deeper end game: built once per run by the fixture (half a minute of processor
-# time on two threads, 1 GB of memory) and checked; then the proofs run with it, in one
-# process, which reads it once.
-globulon_test(deep_end_game_test
-    SOURCES deep_end_game_test.cpp
+# The proof's flip counts: built once per run by the fixture (a few seconds) and checked;
+# then the proofs run with them.
+globulon_test(flip_count_table_test
+    SOURCES flip_count_table_test.cpp
     LIBS globulon_shortsolver
-    LABELS long
     TABLES
-    SETS_UP ${GLOBULON_DEEP_FIXTURE}
+    SETS_UP ${GLOBULON_FLIP_COUNT_FIXTURE}
     WHOLE
-    COMPUTES
-    TIMEOUT 300)
-globulon_test(deep_proof_test
+    COMPUTES)
+globulon_test(flip_count_proof_test
     SOURCES short_proof_test.cpp
     LIBS globulon_shortsolver
-    LABELS long
-    DEEP
-    WHOLE
+    FLIP_COUNTS
     TIMEOUT 600)
-# Its build runs on two threads: ctest starts nothing beside it, so that it does not take the
-# processor time from under the tests that measure their own.
-if(TARGET deep_end_game_test)
-    set_tests_properties(deep_end_game_test PROPERTIES PROCESSORS 2)
-endif()
-if(TARGET deep_proof_test)
-    target_compile_definitions(deep_proof_test PRIVATE GLOBULON_DEEP_PROOF)
-endif()
+target_compile_definitions(flip_count_proof_test PRIVATE GLOBULON_FLIP_COUNT_PROOF)
 globulon_test(end_game_depth_test
     SOURCES end_game_depth_test.cpp
     LIBS globulon_shortsolver

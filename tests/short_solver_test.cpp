@@ -201,8 +201,8 @@ TEST(ShortSolverTest, PairingRankAndCacheAgreeWithThePlainWay)
                  {std::pair{position.rows[0], position.rows[3]}, std::pair{position.rows[1], position.rows[2]}}) {
                 const std::uint32_t index = pairingIndex(upper, lower);
                 ASSERT_EQ(index, plainPairingIndex(upper, lower));
-                ASSERT_EQ(cache.distance(upper, lower), tables().pairingDistances[index]);
-                ASSERT_EQ(cache.distance(upper, lower), tables().pairingDistances[index]);
+                ASSERT_EQ(cache.entry(upper, lower), tables().pairingDistances[index]);
+                ASSERT_EQ(cache.entry(upper, lower), tables().pairingDistances[index]);
             }
         }
     }
