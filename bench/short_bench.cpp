@@ -4,7 +4,8 @@
 // --optimal-balls=N of them; the whole run takes up to 100 minutes; --optimal-seconds=S for
 // another budget; --threads=N for the proof on N threads, 1 by default; --end-game=8 for
 // the proof with the pairings' own bound instead of the flip counts' with --flip-counts=off);
-// --balls=N takes the first N balls only, for quicker comparisons. Before that, the tables
+// --balls=N takes the first N balls only, for quicker comparisons; --per-ball adds a line
+// for each ball of each budget. Before that, the tables
 // are built into a temporary cache folder and read back, and with --optimal the flip counts
 // too. Times are processor times of this process (the
 // machine may be shared), shared out over the threads while the proof runs on several;
@@ -47,6 +48,7 @@ struct BudgetRecord {
     std::uint64_t nodes = 0;
     int proven = 0;
     std::vector<int> lowerBounds;
+    std::vector<std::uint64_t> ballNodes;
 };
 
 std::optional<LoadedTables> tables;
@@ -117,7 +119,7 @@ void loadFlipCountsBack(benchmark::State& state)
 
 void solveAll(benchmark::State& state, Budget budget, int count)
 {
-    BudgetRecord record{budget.name, {}, {}, {}, 0, 0, {}};
+    BudgetRecord record{budget.name, {}, {}, {}, 0, 0, {}, {}};
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
             ShortSolveOptions options;
@@ -136,6 +138,7 @@ void solveAll(benchmark::State& state, Budget budget, int count)
             record.nodes += result.nodes;
             record.proven += result.proven;
             record.lowerBounds.push_back(result.lowerBound);
+            record.ballNodes.push_back(result.nodes);
         }
     }
     std::vector<int> sorted = record.lengths;
@@ -146,7 +149,7 @@ void solveAll(benchmark::State& state, Budget budget, int count)
     records.push_back(std::move(record));
 }
 
-void printSummary()
+void printSummary(bool perBall)
 {
     if (flipCounts)
         std::printf("\nFlip counts: built in %.2f s, read back in %.3f s (processor time)\n", flipCountBuildSeconds,
@@ -185,6 +188,14 @@ void printSummary()
                     static_cast<double>(r.nodes) / static_cast<double>(sorted.size()),
                     static_cast<int>(100 * r.proven / sorted.size()), lower.c_str());
     }
+    if (!perBall)
+        return;
+    for (const BudgetRecord& r : records) {
+        std::printf("\n%s, ball by ball (length, lower bound, seconds, nodes):\n", r.name.c_str());
+        for (std::size_t i = 0; i < r.lengths.size(); ++i)
+            std::printf("%3zu %3d %3d %9.3f %12llu\n", i, r.lengths[i], r.lowerBounds[i], r.seconds[i],
+                        static_cast<unsigned long long>(r.ballNodes[i]));
+    }
 }
 
 } // namespace
@@ -197,6 +208,7 @@ int main(int argc, char** argv)
     int ballCount = randomCount;
     int threads = 1;
     bool useFlipCounts = true;
+    bool perBall = false;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--optimal") == 0)
@@ -209,6 +221,8 @@ int main(int argc, char** argv)
             threads = std::clamp(std::atoi(argv[i] + 10), 1, 256);
         else if (std::strncmp(argv[i], "--flip-counts=", 14) == 0)
             useFlipCounts = std::strcmp(argv[i] + 14, "off") != 0;
+        else if (std::strcmp(argv[i], "--per-ball") == 0)
+            perBall = true;
         else if (std::strncmp(argv[i], "--balls=", 8) == 0)
             ballCount = std::clamp(std::atoi(argv[i] + 8), 1, randomCount);
         else
@@ -252,6 +266,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (tables)
-        printSummary();
+        printSummary(perBall);
     return 0;
 }

@@ -38,8 +38,9 @@ globulon_test(short_tables_full_test
     TABLES
     COMPUTES
     TIMEOUT 600)
-# The proof's flip counts: built once per run by the fixture (a few seconds) and checked;
-# then the proofs run with them.
+# The proof's flip counts: built once per run by the fixture (a few seconds); then the proofs
+# run with them, and flip_count_check_test checks them whole (label proof: the sanitized run
+# leaves it out).
 globulon_test(flip_count_table_test
     SOURCES flip_count_table_test.cpp
     LIBS globulon_shortsolver
@@ -53,6 +54,12 @@ globulon_test(flip_count_proof_test
     FLIP_COUNTS
     TIMEOUT 600)
 target_compile_definitions(flip_count_proof_test PRIVATE GLOBULON_FLIP_COUNT_PROOF)
+globulon_test(flip_count_check_test
+    SOURCES flip_count_check_test.cpp
+    LIBS globulon_shortsolver
+    LABELS proof
+    FLIP_COUNTS
+    COMPUTES)
 globulon_test(end_game_depth_test
     SOURCES end_game_depth_test.cpp
     LIBS globulon_shortsolver
