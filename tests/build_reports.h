@@ -3,6 +3,8 @@
 
 // How evenly a table build reports its per cent: the tests time each report in processor
 // time, which a shared machine disturbs less than the clock.
+#include "address_sanitizer.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +14,15 @@ inline double processorSeconds()
 {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
+
+// More per cent off the time that a build may report under the sanitizers: its shares are
+// measured on the optimised build, and instrumented code spends its time otherwise (15 off
+// where the optimised build stays within 12).
+#ifdef GLOBULON_ASAN
+inline constexpr int instrumentedSlack = 10;
+#else
+inline constexpr int instrumentedSlack = 0;
+#endif
 
 struct PercentReport {
     double seconds;

@@ -47,7 +47,7 @@ TEST(FlipCountTableTest, ABuildReplacesAForgedFileAndReportsEvenly)
     const ReportSpread spread = spreadOf(reports, reports.front().seconds, reports.back().seconds);
     EXPECT_TRUE(spread.neverFalls);
     EXPECT_LT(spread.longestGap, 0.5) << "of " << reports.back().seconds - reports.front().seconds << " s";
-    EXPECT_LE(spread.furthestOff, 15);
+    EXPECT_LE(spread.furthestOff, 15 + instrumentedSlack);
 }
 
 // The bound from both pairings, and a pairing's distance, taken lane by lane in one word,

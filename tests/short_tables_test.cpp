@@ -40,7 +40,7 @@ TEST(ShortTablesTest, EveryBuildMakesThePinnedTablesAndReportsEvenly)
     // A twentieth of the build (under half a second here, most of it for clearing the end
     // game's table, which no report can interrupt); a stop acts within it.
     EXPECT_LT(spread.longestGap, total / 20) << "of " << total << " s";
-    EXPECT_LE(spread.furthestOff, 12);
+    EXPECT_LE(spread.furthestOff, 12 + instrumentedSlack);
 }
 
 struct Stopped {};
