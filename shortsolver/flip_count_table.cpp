@@ -69,10 +69,12 @@ FlipCountTable buildFlipCountTable(const std::function<void(int percent)>& perce
             }
             turns.swap(flipped);
         }
-        // Each turn costs one: the entries of t turns pass t + 1 on, fewest first, until a
-        // pass finds none left to pass on.
-        std::uint8_t highest = *std::max_element(
-            turns.begin(), turns.end(), [](std::uint8_t a, std::uint8_t b) { return (a % never) < (b % never); });
+        // Each turn costs one: the entries of t turns pass t + 1 on, fewest first, up to the
+        // most turns of any entry.
+        std::uint8_t highest = 0;
+        for (std::uint8_t t : turns)
+            if (t != never)
+                highest = std::max(highest, t);
         for (std::uint8_t t = 0; t <= highest && t + 1 < never; ++t)
             for (std::uint32_t s = 0; s < pairingCount; ++s) {
                 progress.at(s, from + layerShare / 3 + t * (layerShare - layerShare / 3) / (never - 1),
@@ -90,19 +92,23 @@ FlipCountTable buildFlipCountTable(const std::function<void(int percent)>& perce
             words[s] |= std::uint64_t{turns[s]} << (4 * f);
     }
 
-    FlipCountTable table;
-    table.words = words;
-    std::sort(table.words.begin(), table.words.end());
-    table.words.erase(std::unique(table.words.begin(), table.words.end()), table.words.end());
-    table.profiles.resize(words.size());
+    std::vector<std::uint64_t> distinct = words;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<std::uint16_t> profiles(words.size());
     for (std::size_t i = 0; i < words.size(); ++i)
-        table.profiles[i] = static_cast<std::uint16_t>(
-            std::lower_bound(table.words.begin(), table.words.end(), words[i]) - table.words.begin());
-    for (std::uint64_t word : table.words)
-        table.distances.push_back(static_cast<std::uint8_t>(flipCountDistance(word)));
+        profiles[i] = static_cast<std::uint16_t>(std::lower_bound(distinct.begin(), distinct.end(), words[i])
+                                                 - distinct.begin());
     if (percent)
         percent(100);
-    return table;
+    return FlipCountTable(std::move(profiles), std::move(distinct));
+}
+
+FlipCountTable::FlipCountTable(std::vector<std::uint16_t> profilesByPairing, std::vector<std::uint64_t> wordsByProfile)
+    : profiles(std::move(profilesByPairing)), words(std::move(wordsByProfile))
+{
+    for (std::uint64_t word : words)
+        distances.push_back(static_cast<std::uint8_t>(flipCountDistance(word)));
 }
 
 namespace {

@@ -25,9 +25,15 @@ inline constexpr std::uint64_t flipCountProgressInterval = std::uint64_t{1} << 1
 // The pairings share a few thousand words: each pairing holds the number of its word, its
 // profile.
 struct FlipCountTable {
+    FlipCountTable() = default;
+    // The distances taken from the words.
+    FlipCountTable(std::vector<std::uint16_t> profilesByPairing, std::vector<std::uint64_t> wordsByProfile);
+
+    std::uint64_t wordOf(std::uint32_t pairing) const { return words[profiles[pairing]]; }
+
     std::vector<std::uint16_t> profiles; // by pairing index
     std::vector<std::uint64_t> words;    // by profile, in ascending order
-    std::vector<std::uint8_t> distances; // by profile: flipCountDistance of its word
+    std::vector<std::uint8_t> distances; // by profile: flipCountDistance of its word, for the search
 };
 
 // percent is called with 0 to 100 every flipCountProgressInterval entries worked through,

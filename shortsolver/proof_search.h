@@ -47,7 +47,7 @@ public:
                         const std::function<void(std::uint64_t nodes)>& report);
 
     // The bound from both pairings together (flip_count_table.h) for the searches from now
-    // on; the words must outlive them.
+    // on; the table must outlive them.
     void useFlipCounts(const FlipCountTable& counts);
 
     // The answer of the last search that found one, its moves tidied.

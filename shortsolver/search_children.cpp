@@ -31,14 +31,17 @@ int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClas
     return count;
 }
 
-void estimateChildren(PairingCache& pairing, SearchChild* children, int count, SearchEstimate parent, bool forProof,
-                      int guideSlack)
+namespace {
+
+// The cache's entries of each child's polar and equatorial pairing, fetched together: a move
+// that leaves the polar (or equatorial) rows alone keeps the parent's entry, unasked.
+template <typename Entry, int slotBits>
+void pairingEntries(PairingCacheOf<Entry, slotBits>& cache, const SearchChild* children, int count, Entry parentPolar,
+                    Entry parentEquatorial, Entry* polar, Entry* equatorial)
 {
-    if (count <= 0)
-        return;
     // Left uninitialized: every entry read is written first.
-    std::array<std::uint64_t, PairingCache::maxBatch> keys;
-    std::array<std::uint8_t, PairingCache::maxBatch> found;
+    std::array<std::uint64_t, PairingCacheOf<Entry, slotBits>::maxBatch> keys;
+    std::array<Entry, PairingCacheOf<Entry, slotBits>::maxBatch> found;
     std::array<std::int8_t, maxSearchChildren> polarAt;
     std::array<std::int8_t, maxSearchChildren> equatorialAt;
     int keyCount = 0;
@@ -49,16 +52,30 @@ void estimateChildren(PairingCache& pairing, SearchChild* children, int count, S
         const bool equatorialStays = move == A_TL0 || move == A_TR0 || move == A_TL3 || move == A_TR3;
         polarAt[i] = static_cast<std::int8_t>(polarStays ? -1 : keyCount);
         if (!polarStays)
-            keys[keyCount++] = PairingCache::keyOf(p.rows[0], p.rows[3]);
+            keys[keyCount++] = PairingCacheOf<Entry, slotBits>::keyOf(p.rows[0], p.rows[3]);
         equatorialAt[i] = static_cast<std::int8_t>(equatorialStays ? -1 : keyCount);
         if (!equatorialStays)
-            keys[keyCount++] = PairingCache::keyOf(p.rows[1], p.rows[2]);
+            keys[keyCount++] = PairingCacheOf<Entry, slotBits>::keyOf(p.rows[1], p.rows[2]);
     }
-    pairing.entries(keys.data(), keyCount, found.data());
+    cache.entries(keys.data(), keyCount, found.data());
+    for (int i = 0; i < count; ++i) {
+        polar[i] = polarAt[i] < 0 ? parentPolar : found[polarAt[i]];
+        equatorial[i] = equatorialAt[i] < 0 ? parentEquatorial : found[equatorialAt[i]];
+    }
+}
+
+} // namespace
+
+void estimateChildren(PairingCache& pairing, SearchChild* children, int count, SearchEstimate parent, bool forProof,
+                      int guideSlack)
+{
+    std::array<std::uint8_t, maxSearchChildren> polar;
+    std::array<std::uint8_t, maxSearchChildren> equatorial;
+    pairingEntries(pairing, children, count, parent.polar, parent.equatorial, polar.data(), equatorial.data());
     for (int i = 0; i < count; ++i) {
         SearchEstimate& e = children[i].estimate;
-        e.polar = polarAt[i] < 0 ? parent.polar : found[polarAt[i]];
-        e.equatorial = equatorialAt[i] < 0 ? parent.equatorial : found[equatorialAt[i]];
+        e.polar = polar[i];
+        e.equatorial = equatorial[i];
         e.both = std::max(e.polar, e.equatorial);
         if (e.both == 0 && forProof && !children[i].position.solved())
             e.both = 1;
@@ -71,30 +88,14 @@ void estimateChildren(PairingCache& pairing, SearchChild* children, int count, S
 void estimateChildren(FlipProfileCache& profiles, const FlipCountTable& counts, SearchChild* children, int count,
                       SearchEstimate parent)
 {
-    if (count <= 0)
-        return;
-    std::array<std::uint64_t, FlipProfileCache::maxBatch> keys;
-    std::array<std::uint16_t, FlipProfileCache::maxBatch> found;
-    std::array<std::int8_t, maxSearchChildren> polarAt;
-    std::array<std::int8_t, maxSearchChildren> equatorialAt;
-    int keyCount = 0;
-    for (int i = 0; i < count; ++i) {
-        const BallOp move = children[i].move;
-        const PackedRows& p = children[i].position;
-        const bool polarStays = move == A_TL1 || move == A_TR1 || move == A_TL2 || move == A_TR2;
-        const bool equatorialStays = move == A_TL0 || move == A_TR0 || move == A_TL3 || move == A_TR3;
-        polarAt[i] = static_cast<std::int8_t>(polarStays ? -1 : keyCount);
-        if (!polarStays)
-            keys[keyCount++] = FlipProfileCache::keyOf(p.rows[0], p.rows[3]);
-        equatorialAt[i] = static_cast<std::int8_t>(equatorialStays ? -1 : keyCount);
-        if (!equatorialStays)
-            keys[keyCount++] = FlipProfileCache::keyOf(p.rows[1], p.rows[2]);
-    }
-    profiles.entries(keys.data(), keyCount, found.data());
+    std::array<std::uint16_t, maxSearchChildren> polar;
+    std::array<std::uint16_t, maxSearchChildren> equatorial;
+    pairingEntries(profiles, children, count, parent.polarProfile, parent.equatorialProfile, polar.data(),
+                   equatorial.data());
     for (int i = 0; i < count; ++i) {
         SearchEstimate& e = children[i].estimate;
-        e.polarProfile = polarAt[i] < 0 ? parent.polarProfile : found[polarAt[i]];
-        e.equatorialProfile = equatorialAt[i] < 0 ? parent.equatorialProfile : found[equatorialAt[i]];
+        e.polarProfile = polar[i];
+        e.equatorialProfile = equatorial[i];
         e.polar = counts.distances[e.polarProfile];
         e.equatorial = counts.distances[e.equatorialProfile];
         e.both = static_cast<std::uint8_t>(

@@ -15,20 +15,6 @@ namespace {
 constexpr std::array<char, 8> magic{'G', 'L', 'B', 'S', 'H', 'O', 'R', 'T'};
 constexpr std::size_t headerSize = 8 + 4 + 4 + 8 + 8;
 
-void putNumber(std::string& out, std::uint64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>(value >> (8 * i) & 0xFF);
-}
-
-std::uint64_t getNumber(const std::string& in, std::size_t at, int bytes)
-{
-    std::uint64_t value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
-    return value;
-}
-
 std::string fileHeader(const std::string& payload, std::uint32_t formatVersion)
 {
     std::string header(magic.begin(), magic.end());
@@ -135,6 +121,21 @@ std::filesystem::path absoluteFromEnvironment(const char* name)
 }
 
 } // namespace
+
+void putNumber(std::string& out, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+std::uint64_t getNumber(const std::string& in, std::size_t at, int bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]))
+            << (8 * i);
+    return value;
+}
 
 std::uint64_t tableChecksum(std::string_view bytes)
 {

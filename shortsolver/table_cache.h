@@ -58,5 +58,9 @@ std::string writeCachedPayload(const std::filesystem::path& folder, const std::s
 // writer that ended before it finished.
 inline constexpr std::chrono::seconds abandonedWriteAge{10};
 
+// Numbers as files hold them: bytes of them, the low byte first.
+void putNumber(std::string& out, std::uint64_t value, int bytes);
+std::uint64_t getNumber(const std::string& in, std::size_t at, int bytes);
+
 // The checksum stored in the file, over the payload.
 std::uint64_t tableChecksum(std::string_view bytes);

@@ -26,7 +26,7 @@ TEST(FlipCountCheckTest, EveryEntryIsExact)
     const FlipCountTable& table = counts();
     ASSERT_EQ(table.profiles.size(), std::size_t{pairingCount});
     const auto turns = [&](std::uint32_t index, int f) {
-        return static_cast<int>(table.words[table.profiles[index]] >> (4 * f) & 15);
+        return static_cast<int>(table.wordOf(index) >> (4 * f) & 15);
     };
     const PackedRows paired = packRows(BallState().cells);
     const std::uint32_t pairedIndex = pairingIndex(paired.rows[0], paired.rows[3]);
@@ -64,7 +64,7 @@ TEST(FlipCountCheckTest, NeverAboveTheEndGamesDistance)
 {
     const FlipCountTable& table = counts();
     const auto word = [&](std::uint32_t upperRow, std::uint32_t lowerRow) {
-        return table.words[table.profiles[pairingIndex(upperRow, lowerRow)]];
+        return table.wordOf(pairingIndex(upperRow, lowerRow));
     };
     std::array<std::uint64_t, 16> met{};
     std::array<std::uint64_t, 16> seen{};
