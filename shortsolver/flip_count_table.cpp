@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -92,13 +94,26 @@ FlipCountTable buildFlipCountTable(const std::function<void(int percent)>& perce
             words[s] |= std::uint64_t{turns[s]} << (4 * f);
     }
 
-    std::vector<std::uint64_t> distinct = words;
+    // The distinct words in their order, a pairing's profile the number of its word: found
+    // through hashes, which report as they go, where a sort of all words would stand still
+    // for a tenth of the build.
+    const int finishFrom = movesShare + flipCountLimit * layerShare;
+    constexpr int finishShare = (99 - movesShare) - flipCountLimit * layerShare;
+    std::unordered_set<std::uint64_t> seen;
+    for (std::uint32_t s = 0; s < pairingCount; ++s) {
+        progress.at(s, finishFrom, finishShare / 2);
+        seen.insert(words[s]);
+    }
+    std::vector<std::uint64_t> distinct(seen.begin(), seen.end());
     std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::unordered_map<std::uint64_t, std::uint16_t> numbers;
+    for (std::size_t p = 0; p < distinct.size(); ++p)
+        numbers.emplace(distinct[p], static_cast<std::uint16_t>(p));
     std::vector<std::uint16_t> profiles(words.size());
-    for (std::size_t i = 0; i < words.size(); ++i)
-        profiles[i] = static_cast<std::uint16_t>(std::lower_bound(distinct.begin(), distinct.end(), words[i])
-                                                 - distinct.begin());
+    for (std::uint32_t s = 0; s < pairingCount; ++s) {
+        progress.at(s, finishFrom + finishShare / 2, finishShare - finishShare / 2);
+        profiles[s] = numbers.at(words[s]);
+    }
     if (percent)
         percent(100);
     return FlipCountTable(std::move(profiles), std::move(distinct));
