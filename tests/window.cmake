@@ -17,6 +17,17 @@ if(TARGET globulon_ui)
             list(APPEND properties FIXTURES_REQUIRED ${GLOBULON_TABLES_FIXTURE})
             target_compile_definitions(${name} PRIVATE GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}")
         endif()
+        if(GLOBULON_WHOLE_PROGRAMS)
+            if(NOT ARG_SCALES)
+                add_test(NAME ${name} COMMAND ${name} ${GLOBULON_CASE_FILTER})
+                set_tests_properties(${name} PROPERTIES ${properties})
+            endif()
+            foreach(factor IN LISTS ARG_SCALES)
+                add_test(NAME ${name}/x${factor} COMMAND ${name} ${GLOBULON_CASE_FILTER})
+                set_tests_properties(${name}/x${factor} PROPERTIES ${properties} ENVIRONMENT QT_SCALE_FACTOR=${factor})
+            endforeach()
+            return()
+        endif()
         if(NOT ARG_SCALES)
             gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
         endif()
@@ -67,10 +78,15 @@ if(TARGET globulon)
     globulon_timeout(timeout 300)
     # Each case on its own X server, so they run beside each other and the rest. The
     # longest start first (COST). They read the shared tables, except the one that watches
-    # the window build them into an empty cache: it runs in the plain tree only (long).
+    # the window build them into an empty cache: it runs in the plain tree only (long). Each
+    # case keeps its own process even where the programs run whole, for its X server.
     set(properties TIMEOUT ${timeout} COST 10000 ENVIRONMENT GLOBULON_E2E_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/e2e-shots)
     set(tableBuild *BuildsTheTables*)
-    gtest_discover_tests(window_e2e_test DISCOVERY_TIMEOUT 60 TEST_FILTER -${tableBuild}
+    set(skippedCases ${tableBuild})
+    if(GLOBULON_SKIPPED_CASES)
+        string(APPEND skippedCases :${GLOBULON_SKIPPED_CASES})
+    endif()
+    gtest_discover_tests(window_e2e_test DISCOVERY_TIMEOUT 60 TEST_FILTER -${skippedCases}
         PROPERTIES ${properties} LABELS e2e FIXTURES_REQUIRED ${GLOBULON_TABLES_FIXTURE})
     globulon_skipped(skipped long)
     if(NOT skipped)
