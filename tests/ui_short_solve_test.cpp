@@ -11,15 +11,24 @@
 #include "platform/static_label.h"
 #include "shortsolver/packed_rows.h"
 #include "test_support.h"
+#include "ui/search_jobs.h"
 #include "ui_dialog_driver.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <set>
+#include <stop_token>
+#include <thread>
 
 namespace {
 
@@ -194,6 +203,59 @@ TEST(ShortSolveTest, StoppedProofShowsItsAnswerUnproven)
     EXPECT_TRUE(stepLineOf(driver).startsWith(QString::fromUtf8("Nicht bewiesen: mindestens ")))
         << stepLineOf(driver).toStdString();
     EXPECT_FALSE(driver.visible(stopSearchButtonId));
+}
+
+// The proof reads its flip counts when it gets that far, or builds them into the cache the
+// first time, with the busy label's per cent; "Anhalten" during that build ends the search
+// with its answer, unproven, and stores nothing. Here the short tables are given and the
+// cache is empty, so every per cent is the flip counts'.
+TEST(ShortSolveTest, TheProofBuildsItsFlipCountsOnceAndStopsWithinThem)
+{
+    using namespace std::chrono_literals;
+    const std::shared_ptr<const ShortTables> tables(std::shared_ptr<const ShortTables>(), &sharedTables());
+    const ScopedVariable nodes(shortSearchNodesVariable, "2000000");
+    for (const bool stopInTheBuild : {false, true}) {
+        SCOPED_TRACE(stopInTheBuild);
+        QTemporaryDir cacheHome;
+        const ScopedVariable cache("XDG_CACHE_HOME", cacheHome.path().toLocal8Bit());
+        const QString file = cacheHome.path() + "/globulon/flip-counts.bin";
+        std::atomic<int> percent = noTablePercent;
+        std::stop_source stop;
+        std::set<int> seen;
+        std::jthread watcher([&](std::stop_token done) {
+            while (!done.stop_requested()) {
+                if (const int now = percent; now != noTablePercent) {
+                    seen.insert(now);
+                    if (stopInTheBuild && now >= 10)
+                        stop.request_stop();
+                }
+                std::this_thread::sleep_for(100us);
+            }
+        });
+        const SearchOutcome outcome = runShortSearch(hardBall, tables, percent, stop.get_token(),
+                                                     ShortSearchAim::proof);
+        watcher.request_stop();
+        watcher.join();
+        EXPECT_EQ(percent, noTablePercent);
+        ASSERT_FALSE(outcome.failed);
+        ASSERT_TRUE(outcome.proof);
+        EXPECT_EQ(outcome.playback.stepStates.back().quality(), 168);
+        ASSERT_FALSE(seen.empty()) << "the proof never built its flip counts";
+        if (stopInTheBuild) {
+            EXPECT_TRUE(stop.stop_requested());
+            EXPECT_FALSE(outcome.proof->proven);
+            EXPECT_GE(outcome.playback.stepCount, 16);
+            EXPECT_LT(*seen.rbegin(), 100);
+            EXPECT_FALSE(QFile::exists(file)) << "a stopped build stores nothing";
+        } else {
+            // The flip counts' bound proves it within the budget.
+            EXPECT_TRUE(outcome.proof->proven);
+            EXPECT_EQ(outcome.playback.stepCount, 16);
+            EXPECT_EQ(*seen.rbegin(), 100);
+            EXPECT_GE(seen.size(), 20u);
+            EXPECT_TRUE(QFile::exists(file));
+        }
+    }
 }
 
 } // namespace

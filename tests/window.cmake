@@ -5,16 +5,22 @@ if(TARGET globulon_ui)
 
     # Like globulon_test, on Qt's offscreen platform (ui_test_main.cpp chooses it). SCALE:
     # the cases run once on a screen that Qt scales by each factor, the suffix /x<factor>.
+    # FLIP_COUNTS: as TABLES, and after the fixture that builds the flip counts there, which
+    # the window's proof may read.
     function(globulon_window_test name)
-        cmake_parse_arguments(ARG "TABLES" "" "SOURCES;LIBS;SCALES" ${ARGN})
+        cmake_parse_arguments(ARG "TABLES;FLIP_COUNTS" "" "SOURCES;LIBS;SCALES" ${ARGN})
         add_executable(${name} ${ARG_SOURCES} ui_test_main.cpp)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test GTest::gtest)
         target_compile_definitions(${name} PRIVATE GLOBULON_TEST_DATA="${GLOBULON_TEST_DATA}")
         globulon_test_headers(${name} WIDGETS)
         globulon_timeout(timeout ${GLOBULON_DEFAULT_TIMEOUT})
         set(properties LABELS window TIMEOUT ${timeout})
-        if(ARG_TABLES)
+        if(ARG_FLIP_COUNTS)
+            list(APPEND properties FIXTURES_REQUIRED ${GLOBULON_FLIP_COUNT_FIXTURE})
+        elseif(ARG_TABLES)
             list(APPEND properties FIXTURES_REQUIRED ${GLOBULON_TABLES_FIXTURE})
+        endif()
+        if(ARG_TABLES OR ARG_FLIP_COUNTS)
             target_compile_definitions(${name} PRIVATE GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}")
         endif()
         if(GLOBULON_WHOLE_PROGRAMS)
@@ -50,7 +56,7 @@ if(TARGET globulon_ui)
         SOURCES ui_flip_mark_test.cpp ui_playback_texts_test.cpp ui_search_runner_test.cpp ui_playback_keys_test.cpp ui_control_names_test.cpp ui_busy_label_test.cpp ui_short_solve_test.cpp
             ui_steps_test.cpp child_process.cpp
         LIBS globulon_ui
-        TABLES)
+        FLIP_COUNTS)
     # The copied steps are compared with the command-line solver's.
     add_dependencies(ui_play_test globulon-solve)
     target_compile_definitions(ui_play_test PRIVATE

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/search_jobs.h"
 
+#include "shortsolver/flip_count_file.h"
 #include "shortsolver/short_solver.h"
 #include "shortsolver/table_cache.h"
 #include "solve/solve_configuration.h"
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -71,6 +73,24 @@ SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const Short
         const std::stop_callback stopping(token, [&stop] { stop = true; });
         ShortSolveOptions options = shortSearchOptions(aim);
         options.stop = &stop;
+        // The proof's stronger bound, read or built (once, like the tables) when the proof
+        // gets that far. Without it the proof still holds, on the pairings' own bound: a
+        // build that was stopped or failed costs time, never the answer.
+        std::optional<LoadedFlipCounts> flipCounts;
+        if (aim == ShortSearchAim::proof)
+            options.flipCounts = [&]() -> const FlipCountTable* {
+                try {
+                    flipCounts = loadFlipCounts(defaultTableCacheFolder(), [&tablePercent, &token](int percent) {
+                        if (token.stop_requested())
+                            throw TableBuildStopped{};
+                        tablePercent = percent;
+                    });
+                } catch (...) {
+                    flipCounts.reset();
+                }
+                tablePercent = noTablePercent;
+                return flipCounts ? &flipCounts->table : nullptr;
+            };
         const ShortSolveResult result = solveShort(cells, *tables, options);
         outcome.playback = playbackOfSolution(cells, result.solutionText);
         if (aim == ShortSearchAim::proof)

@@ -50,8 +50,9 @@ ShortSolveOptions shortSearchOptions(ShortSearchAim aim = ShortSearchAim::shortA
 SearchOutcome runSolveSearch(const BallCells& cells);
 
 // Loads or builds the tables first when there are none yet, storing the per cent of the
-// build into tablePercent meanwhile. A stop request ends the search with its best answer,
-// or the table build (at its next step) with none; a build stopped stores nothing.
+// build into tablePercent meanwhile; a proof likewise its flip counts, when it gets that
+// far. A stop request ends the search with its best answer, or the table build (at its next
+// step) with none; a build stopped stores nothing.
 SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const ShortTables> tables,
                              std::atomic<int>& tablePercent, std::stop_token token,
                              ShortSearchAim aim = ShortSearchAim::shortAnswer);

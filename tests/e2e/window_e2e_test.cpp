@@ -10,6 +10,7 @@
 #include "res/resources.h"
 #include "shortsolver/short_solver.h"
 #include "solve/solve_configuration.h"
+#include "tests/address_sanitizer.h"
 #include "ui/ball_view.h"
 #include "ui/color_buttons.h"
 #include "ui/dialog_state.h"
@@ -48,8 +49,13 @@ const char scrambled[] = "67034512456123126703457067034512";
 // Drawn at random: about twenty moves from solved.
 const char thoroughlyScrambled[] = "20253674532471763410625073151460";
 // The window's short search visits this many positions, so that its answer repeats here:
-// about two seconds with the tables read, long enough for clicks meant to be lost.
+// about two seconds with the tables read, long enough for clicks meant to be lost. The
+// instrumented program visits them several times slower: a third of them lasts as long.
+#ifdef GLOBULON_ASAN
+const char shortSearchNodes[] = "1000000";
+#else
 const char shortSearchNodes[] = "3000000";
+#endif
 
 struct Result {
     int exitCode = -1;
