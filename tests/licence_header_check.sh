@@ -12,15 +12,20 @@ if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
 else
     list() { find . -path ./.git -prune -o -path './build*' -prune -o -type f -print | sed 's|^\./||'; }
 fi
-missing=$(list | while read -r path; do
+# The files to check, then those among them with the line in their first three lines: one
+# awk over all of them, where a head and a grep for each file took seconds.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+list | while read -r path; do
     [ -f "$path" ] || continue
     case "$path" in
         *.cpp | *.h | */CMakeLists.txt | CMakeLists.txt | *.cmake | *.sh | *.py | Makefile | *.desktop | *.in | *.6 \
-        | scripts/* | .ci/*) ;;
-        *) continue ;;
+        | scripts/* | .ci/*) echo "$path" ;;
     esac
-    head -n 3 "$path" | grep -q "$line" || echo "$path"
-done)
+done | sort > "$work/checked"
+tr '\n' '\0' < "$work/checked" | xargs -0 -r awk -v line="$line" 'FNR <= 3 && index($0, line) { print FILENAME }' \
+    | sort -u > "$work/marked"
+missing=$(comm -23 "$work/checked" "$work/marked")
 if [ -n "$missing" ]; then
     echo "Source files without '$line' at the top:"
     echo "$missing"
