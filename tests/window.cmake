@@ -70,16 +70,19 @@ if(TARGET globulon_ui)
         SCALES 2 1.5)
 endif()
 
-# End to end through a real X server: Xvfb, xdotool and ImageMagick's import.
+# End to end through a real X server: Xvfb, xdotool, and our own tools for the clipboard
+# and for screenshots.
 if(TARGET globulon)
     add_executable(e2e_clipboard_tool e2e/clipboard_tool.cpp)
     target_link_libraries(e2e_clipboard_tool PRIVATE Qt6::Gui)
+    add_executable(e2e_shot_tool e2e/shot_tool.cpp)
+    target_link_libraries(e2e_shot_tool PRIVATE Qt6::Gui)
     add_executable(window_e2e_test e2e/window_e2e_test.cpp)
     target_link_libraries(window_e2e_test PRIVATE globulon_ui globulon_shortsolver GTest::gtest Qt6::Test)
     globulon_test_headers(window_e2e_test WIDGETS)
     target_compile_definitions(window_e2e_test PRIVATE GLOBULON_WINDOW_BIN="$<TARGET_FILE:globulon>"
-        GLOBULON_CLIPBOARD_TOOL="$<TARGET_FILE:e2e_clipboard_tool>")
-    add_dependencies(window_e2e_test globulon e2e_clipboard_tool)
+        GLOBULON_CLIPBOARD_TOOL="$<TARGET_FILE:e2e_clipboard_tool>" GLOBULON_SHOT_TOOL="$<TARGET_FILE:e2e_shot_tool>")
+    add_dependencies(window_e2e_test globulon e2e_clipboard_tool e2e_shot_tool)
     target_compile_definitions(window_e2e_test PRIVATE GLOBULON_TEST_CACHE_HOME="${GLOBULON_TEST_CACHE_HOME}")
     globulon_timeout(timeout 300)
     # Each case on its own X server, so they run beside each other and the rest. The

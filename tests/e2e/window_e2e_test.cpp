@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real globulon binary under its own Xvfb, used as a person uses it: mouse clicks
-// through xdotool, screenshots through ImageMagick's import, checked at the pixels of
+// through xdotool, screenshots through a small tool of our own (e2e/shot_tool.cpp), checked at the pixels of
 // the cell seeds and arrows.
 #include "model/ball_state.h"
 #include "model/configuration_text.h"
@@ -28,8 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -167,6 +169,18 @@ public:
         id_ = QString::fromLatin1(found.out.trimmed().split('\n').value(0));
     }
 
+    ~Window()
+    {
+        // The shot tool ends when its input closes, like any program the test starts.
+        if (shots_) {
+            shots_->closeWriteChannel();
+            if (!shots_->waitForFinished(waitMs))
+                shots_->kill();
+        }
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
     bool found() const { return !id_.isEmpty(); }
 
     // Several clicks in one xdotool run, at client coordinates.
@@ -238,19 +252,62 @@ public:
     }
 
     // In the screen's pixels; its device pixel ratio says how many per unit of the window.
+    // Null when the shot tool could not be started or gave no picture.
     QImage screenshot() const
     {
-        const Result shot = run("import", {"-window", id_, "png:-"}, environment_);
-        QImage image = QImage::fromData(shot.out, "PNG").convertToFormat(QImage::Format_RGB32);
+        if (!shots_) {
+            shots_ = std::make_unique<QProcess>();
+            // The tool takes the screen's pixels as they are, unscaled.
+            QProcessEnvironment unscaled = environment_;
+            unscaled.remove("QT_SCALE_FACTOR");
+            shots_->setProcessEnvironment(unscaled);
+            shots_->start(QStringLiteral(GLOBULON_SHOT_TOOL), QStringList());
+            if (!shots_->waitForStarted(waitMs))
+                return {};
+        }
+        shots_->write(id_.toLatin1() + '\n');
+        const QByteArray size = readFromShots(-1);
+        const QList<QByteArray> fields = size.trimmed().split(' ');
+        const int width = fields.value(0).toInt();
+        const int height = fields.size() == 2 ? fields.value(1).toInt() : 0;
+        if (width <= 0 || height <= 0)
+            return {};
+        const QByteArray pixels = readFromShots(qint64{width} * height * 4);
+        if (pixels.size() != qint64{width} * height * 4)
+            return {};
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(image.scanLine(y), pixels.constData() + qint64{y} * width * 4, std::size_t(width) * 4);
         image.setDevicePixelRatio(scale_);
         return image;
     }
 
 private:
+    // A line (bytes < 0) or so many bytes from the shot tool, as far as they came in time.
+    QByteArray readFromShots(qint64 bytes) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray got;
+        for (;;) {
+            if (bytes < 0 && shots_->canReadLine())
+                return shots_->readLine();
+            if (bytes >= 0) {
+                got += shots_->read(bytes - got.size());
+                if (got.size() == bytes)
+                    return got;
+            }
+            if (timer.elapsed() >= waitMs || shots_->state() == QProcess::NotRunning)
+                return got;
+            shots_->waitForReadyRead(200);
+        }
+    }
+
     QProcessEnvironment environment_;
     QString title_;
     int scale_;
     QString id_;
+    mutable std::unique_ptr<QProcess> shots_; // started at the first screenshot
 };
 
 // The picture's pixel at a seed: at twice the density the picture has twice the pixels,
@@ -314,6 +371,22 @@ std::string waitFor(const Window& window, const Expected& expected, QImage* shot
         QThread::msleep(30);
     } while (timer.elapsed() < waitMs);
     return last;
+}
+
+// The window once two shots a moment apart agree: what follows a change (the focus passed
+// on, a repaint) has come.
+QImage settledShot(const Window& window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QImage shot = window.screenshot();
+    for (;;) {
+        QThread::msleep(100);
+        const QImage next = window.screenshot();
+        if (next == shot || timer.elapsed() >= waitMs)
+            return next;
+        shot = next;
+    }
 }
 
 // Steps through a playback with the right arrow from its first step, shown at view: at
@@ -445,7 +518,7 @@ TEST_P(WindowEndToEndAtScale, EnterSolveStepThroughResetAndQuit)
     ASSERT_TRUE(window.keys({"Up", "Return"}));
     Window about(screen.environment(), "Info über Globulon", scale);
     ASSERT_TRUE(about.found()) << "no about box";
-    const QImage aboutShot = about.screenshot();
+    const QImage aboutShot = settledShot(about);
     if (scale == 1)
         saveShot(aboutShot, "about.png");
     EXPECT_EQ(aboutShot.size(),
@@ -849,8 +922,8 @@ TEST_F(StartedWindow, Ball3dViewStepsThroughASolutionAndLeavesTheWindowAsItWas)
         return Expected{solution.stepStates[step].cells, views[step], std::nullopt,
                         step < solution.stepCount ? parseOp(solution.solutionText, step) : A_NUL};
     };
-    QImage before;
-    ASSERT_EQ(waitFor(window, expected(0), &before), "");
+    ASSERT_EQ(waitFor(window, expected(0)), "");
+    const QImage before = settledShot(window);
 
     ASSERT_TRUE(window.key("F4"));
     Window ball3d(screen.environment(), "3-D-Ansicht – Globulon");
@@ -860,6 +933,8 @@ TEST_F(StartedWindow, Ball3dViewStepsThroughASolutionAndLeavesTheWindowAsItWas)
     timer.start();
     std::set<QRgb> colours;
     while (colours.size() < 8 && timer.elapsed() < waitMs) {
+        if (!firstShot.isNull())
+            QThread::msleep(30);
         firstShot = ball3d.screenshot();
         colours.clear();
         for (int y = 0; y < firstShot.height(); y += 4)
@@ -867,6 +942,7 @@ TEST_F(StartedWindow, Ball3dViewStepsThroughASolutionAndLeavesTheWindowAsItWas)
                 colours.insert(firstShot.pixel(x, y) & 0xFFFFFF);
     }
     ASSERT_GE(colours.size(), 8u) << "the 3-D view shows no ball";
+    firstShot = settledShot(ball3d);
     saveShot(firstShot, "ball-3d.png");
 
     for (int step = 1; step <= solution.stepCount; ++step) {
@@ -889,8 +965,13 @@ TEST_F(StartedWindow, Ball3dViewStepsThroughASolutionAndLeavesTheWindowAsItWas)
     ASSERT_TRUE(ball3d.gone()) << "Escape did not close the 3-D view";
     EXPECT_EQ(program.state(), QProcess::Running);
     ASSERT_TRUE(window.focus());
-    QImage after;
-    ASSERT_EQ(waitFor(window, expected(0), &after), "");
+    ASSERT_EQ(waitFor(window, expected(0)), "");
+    timer.restart();
+    QImage after = window.screenshot();
+    while (after != before && timer.elapsed() < waitMs) {
+        QThread::msleep(30);
+        after = window.screenshot();
+    }
     EXPECT_EQ(after, before) << "the window changed";
 
     endWithJa();
