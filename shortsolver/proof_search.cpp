@@ -95,7 +95,7 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
         return false;
     std::array<SearchChild, maxSearchChildren> children;
     int count = searchChildren(search.tables.runs, position, runClass, lastFlip, children.data());
-    search.estimate(*this, children.data(), count, here);
+    search.estimate(*this, children.data(), count, here, depth);
     count = keepChildrenWithin(children.data(), count, depth, limit);
     // Children that the end game decides: their slots are fetched from memory together, not
     // one after the other.
@@ -158,10 +158,10 @@ void ProofSearch::useFlipCounts(const FlipCountTable& counts)
         walker->flipProfiles.emplace(counts.profiles);
 }
 
-void ProofSearch::estimate(Walker& walker, SearchChild* children, int count, SearchEstimate parent)
+void ProofSearch::estimate(Walker& walker, SearchChild* children, int count, SearchEstimate parent, int depth)
 {
     if (flipCounts)
-        estimateChildren(*walker.flipProfiles, *flipCounts, children, count, parent);
+        estimateChildren(*walker.flipProfiles, *flipCounts, children, count, parent, bound - (depth + 1));
     else
         estimateChildren(walker.pairing, children, count, parent, true, -1);
 }
@@ -188,7 +188,7 @@ void ProofSearch::collectItems(const PackedRows& position, int depth, int runCla
     nodeTotal.fetch_add(1, std::memory_order_relaxed);
     std::array<SearchChild, maxSearchChildren> children;
     int count = searchChildren(tables.runs, position, runClass, lastFlip, children.data());
-    this->estimate(*walkers[0], children.data(), count, estimate);
+    this->estimate(*walkers[0], children.data(), count, estimate, depth);
     count = keepChildrenWithin(children.data(), count, depth, bound);
     for (int i = 0; i < count; ++i) {
         path[depth] = children[i].move;
@@ -231,7 +231,7 @@ ProofSearch::Outcome ProofSearch::searchBound(int searchBound, int best, const B
     walkers[0]->report = &report;
 
     SearchChild root{start, A_NUL, 0, -1, {}};
-    estimate(*walkers[0], &root, 1, {});
+    estimate(*walkers[0], &root, 1, {}, -1);
     if (bound - splitDepth <= tables.endGame.depth()) {
         // Searched in no time: one walk from the start.
         items.push_back({start, {}, 0, 0, -1, root.estimate});

@@ -66,7 +66,8 @@ private:
     void collectItems(const PackedRows& position, int depth, int runClass, int lastFlip, SearchEstimate estimate,
                       std::array<BallOp, splitDepth>& path);
     void walkItems(Walker& walker);
-    void estimate(Walker& walker, SearchChild* children, int count, SearchEstimate parent);
+    // The children's estimates, for children depth + 1 moves deep.
+    void estimate(Walker& walker, SearchChild* children, int count, SearchEstimate parent, int depth);
     bool budgetOver(const Budget& budget);
 
     const BallCells cells;

@@ -86,7 +86,7 @@ void estimateChildren(PairingCache& pairing, SearchChild* children, int count, S
 }
 
 void estimateChildren(FlipProfileCache& profiles, const FlipCountTable& counts, SearchChild* children, int count,
-                      SearchEstimate parent)
+                      SearchEstimate parent, int cutoff)
 {
     std::array<std::uint16_t, maxSearchChildren> polar;
     std::array<std::uint16_t, maxSearchChildren> equatorial;
@@ -98,8 +98,12 @@ void estimateChildren(FlipProfileCache& profiles, const FlipCountTable& counts, 
         e.equatorialProfile = equatorial[i];
         e.polar = counts.distances[e.polarProfile];
         e.equatorial = counts.distances[e.equatorialProfile];
-        e.both = static_cast<std::uint8_t>(
-            flipCountBound(counts.words[e.polarProfile], counts.words[e.equatorialProfile]));
+        // The bound from both is never below either distance: where one cuts the child off,
+        // it is not needed.
+        e.both = std::max(e.polar, e.equatorial);
+        if (e.both <= cutoff)
+            e.both = static_cast<std::uint8_t>(
+                flipCountBound(counts.words[e.polarProfile], counts.words[e.equatorialProfile]));
         if (e.both == 0 && !children[i].position.solved())
             e.both = 1;
         e.guide = e.both;

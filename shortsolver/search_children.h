@@ -48,12 +48,13 @@ void estimateChildren(PairingCache& pairing, SearchChild* children, int count, S
                       int guideSlack);
 
 // The same for a proof from the flip counts of both pairings (flip_count_table.h): a bound
-// from both together.
+// from both together, taken only for children whose pairing distances are at most cutoff
+// (the rest, which those distances cut off already, keep the larger of them).
 // The proof's stronger bound leaves fewer positions that share rows: more slots pay there
 // (a third less time with 4 MB than with 512 kB).
 using FlipProfileCache = PairingCacheOf<std::uint16_t, 19>;
 void estimateChildren(FlipProfileCache& profiles, const FlipCountTable& counts, SearchChild* children, int count,
-                      SearchEstimate parent);
+                      SearchEstimate parent, int cutoff);
 
 // Keeps the children with depth + 1 + guide <= limit, ordered by estimate (equal estimates
 // keep their order). Returns the count kept.
