@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -99,16 +98,17 @@ FlipCountTable buildFlipCountTable(const std::function<void(int percent)>& perce
     // for a tenth of the build.
     const int finishFrom = movesShare + flipCountLimit * layerShare;
     constexpr int finishShare = (99 - movesShare) - flipCountLimit * layerShare;
-    std::unordered_set<std::uint64_t> seen;
+    std::unordered_map<std::uint64_t, std::uint16_t> numbers;
     for (std::uint32_t s = 0; s < pairingCount; ++s) {
         progress.at(s, finishFrom, finishShare / 2);
-        seen.insert(words[s]);
+        numbers.emplace(words[s], 0);
     }
-    std::vector<std::uint64_t> distinct(seen.begin(), seen.end());
+    std::vector<std::uint64_t> distinct;
+    for (const auto& entry : numbers)
+        distinct.push_back(entry.first);
     std::sort(distinct.begin(), distinct.end());
-    std::unordered_map<std::uint64_t, std::uint16_t> numbers;
     for (std::size_t p = 0; p < distinct.size(); ++p)
-        numbers.emplace(distinct[p], static_cast<std::uint16_t>(p));
+        numbers[distinct[p]] = static_cast<std::uint16_t>(p);
     std::vector<std::uint16_t> profiles(words.size());
     for (std::uint32_t s = 0; s < pairingCount; ++s) {
         progress.at(s, finishFrom + finishShare / 2, finishShare - finishShare / 2);

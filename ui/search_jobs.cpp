@@ -59,13 +59,15 @@ SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const Short
                              std::atomic<int>& tablePercent, std::stop_token token, ShortSearchAim aim)
 {
     SearchOutcome outcome;
+    // The per cent of a build of the tables or of the flip counts; a stop ends the build.
+    const auto buildPercent = [&tablePercent, &token](int percent) {
+        if (token.stop_requested())
+            throw TableBuildStopped{};
+        tablePercent = percent;
+    };
     try {
         if (!tables) {
-            LoadedTables loaded = loadShortTables(defaultTableCacheFolder(), [&tablePercent, &token](int percent) {
-                if (token.stop_requested())
-                    throw TableBuildStopped{};
-                tablePercent = percent;
-            });
+            LoadedTables loaded = loadShortTables(defaultTableCacheFolder(), buildPercent);
             tablePercent = noTablePercent;
             tables = std::make_shared<const ShortTables>(std::move(loaded.tables));
         }
@@ -80,11 +82,7 @@ SearchOutcome runShortSearch(const BallCells& cells, std::shared_ptr<const Short
         if (aim == ShortSearchAim::proof)
             options.flipCounts = [&]() -> const FlipCountTable* {
                 try {
-                    flipCounts = loadFlipCounts(defaultTableCacheFolder(), [&tablePercent, &token](int percent) {
-                        if (token.stop_requested())
-                            throw TableBuildStopped{};
-                        tablePercent = percent;
-                    });
+                    flipCounts = loadFlipCounts(defaultTableCacheFolder(), buildPercent);
                 } catch (...) {
                     flipCounts.reset();
                 }

@@ -389,6 +389,19 @@ QImage settledShot(const Window& window)
     }
 }
 
+// The window's shot once it equals wanted, or the last one taken when it never did.
+QImage shotOnceEqual(const Window& window, const QImage& wanted)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QImage shot = window.screenshot();
+    while (shot != wanted && timer.elapsed() < waitMs) {
+        QThread::msleep(30);
+        shot = window.screenshot();
+    }
+    return shot;
+}
+
 // Steps through a playback with the right arrow from its first step, shown at view: at
 // each step the picture shows the ball after the moves so far, turned as prescribed, and
 // the arrows of the next move. seen gets each step's screenshot and next move.
@@ -953,10 +966,8 @@ TEST_F(StartedWindow, Ball3dViewStepsThroughASolutionAndLeavesTheWindowAsItWas)
     // Back in quick presses, faster than the motions.
     ASSERT_TRUE(ball3d.type(QStringList(solution.stepCount, "Left")));
     ASSERT_EQ(waitFor(window, expected(0)), "") << "back at the first step";
-    timer.restart();
-    while (ball3d.screenshot() != firstShot && timer.elapsed() < waitMs)
-        QThread::msleep(30);
-    EXPECT_EQ(ball3d.screenshot(), firstShot) << "the 3-D view does not end on the picture it started with";
+    EXPECT_EQ(shotOnceEqual(ball3d, firstShot), firstShot)
+        << "the 3-D view does not end on the picture it started with";
 
     ASSERT_TRUE(ball3d.type({"Escape"}));
     timer.restart();
@@ -966,13 +977,7 @@ TEST_F(StartedWindow, Ball3dViewStepsThroughASolutionAndLeavesTheWindowAsItWas)
     EXPECT_EQ(program.state(), QProcess::Running);
     ASSERT_TRUE(window.focus());
     ASSERT_EQ(waitFor(window, expected(0)), "");
-    timer.restart();
-    QImage after = window.screenshot();
-    while (after != before && timer.elapsed() < waitMs) {
-        QThread::msleep(30);
-        after = window.screenshot();
-    }
-    EXPECT_EQ(after, before) << "the window changed";
+    EXPECT_EQ(shotOnceEqual(window, before), before) << "the window changed";
 
     endWithJa();
 }
