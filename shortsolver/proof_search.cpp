@@ -94,7 +94,8 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
     if (depth + 1 >= maxDepth)
         return false;
     std::array<SearchChild, maxSearchChildren> children;
-    int count = searchChildren(search.tables.runs, position, runClass, lastFlip, children.data());
+    int count = searchChildren(search.tables.runs, position, runClass, lastFlip, children.data(),
+                               movesCutOff(here, limit - depth));
     search.estimate(*this, children.data(), count, here, depth);
     count = keepChildrenWithin(children.data(), count, depth, limit);
     // Children that the end game decides: their slots are fetched from memory together, not

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <array>
 
-int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClass, int lastFlip, SearchChild* children)
+int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClass, int lastFlip, SearchChild* children,
+                   std::uint32_t skippedMoves)
 {
     int count = 0;
     const auto add = [&](BallOp move, int childClass, int flip) {
+        if (skippedMoves & 1u << move)
+            return;
         // Field by field: a braced temporary copied whole stalls the processor here.
         SearchChild& child = children[count++];
         child.position = position;
@@ -29,6 +32,13 @@ int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClas
         if (runClass != 0 || axis != lastFlip)
             add(static_cast<BallOp>(A_TV0 + axis), 0, axis);
     return count;
+}
+
+std::uint32_t movesCutOff(SearchEstimate here, int rest)
+{
+    constexpr std::uint32_t equatorialOnly = 1u << A_TL1 | 1u << A_TR1 | 1u << A_TL2 | 1u << A_TR2;
+    constexpr std::uint32_t polarOnly = 1u << A_TL0 | 1u << A_TR0 | 1u << A_TL3 | 1u << A_TR3;
+    return (here.polar >= rest ? equatorialOnly : 0) | (here.equatorial >= rest ? polarOnly : 0);
 }
 
 namespace {

@@ -36,8 +36,15 @@ inline constexpr int maxSearchChildren = 16;
 // The children of a position reached by a run of class runClass (0 right after a flip or at
 // the start) whose last flip had axis lastFlip (-1 for none): the next move of every longer
 // run in the tree of runs, and every flip but the same flip again right after itself.
-// Estimates are left to the caller. Returns the count.
-int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClass, int lastFlip, SearchChild* children);
+// Leaves out the moves in skippedMoves (a bit per move code); estimates are left to the
+// caller. Returns the count.
+int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClass, int lastFlip, SearchChild* children,
+                   std::uint32_t skippedMoves = 0);
+
+// The moves whose children a proof cuts off unseen, at a position with rest moves left: a
+// move that leaves the polar (or equatorial) rows alone keeps their distance, which does
+// not fit into one move fewer where it takes all rest moves already.
+std::uint32_t movesCutOff(SearchEstimate here, int rest);
 
 // Fills in the estimates of the children, from the pairing distances; a move that leaves
 // the polar (or equatorial) rows alone leaves their distance as the parent's. guideSlack

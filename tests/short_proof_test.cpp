@@ -106,6 +106,24 @@ TEST(ShortProofTest, ProofAloneFindsTheKnownShortestLengths)
     }
 }
 
+// The positions a proof visits pin its cuts, as node counts pin a move generator: a change
+// meant only to be faster leaves them as they are, while a cut that drops a position the
+// search needs (or one weaker than before) changes them, even where another path still
+// finds a shortest answer. One thread walks the positions in a fixed order.
+TEST(ShortProofTest, ProofAloneVisitsThePinnedNumberOfPositions)
+{
+#ifdef GLOBULON_FLIP_COUNT_PROOF
+    constexpr std::uint64_t pinned = 510048;
+#else
+    constexpr std::uint64_t pinned = 602440;
+#endif
+    std::uint64_t visited = 0;
+    for (const Ball& ball : knownBalls())
+        if (ball.shortest >= 13)
+            visited += prove(cellsOf(ball.digits), 1, false).result.nodes;
+    EXPECT_EQ(visited, pinned);
+}
+
 #ifndef GLOBULON_FLIP_COUNT_PROOF
 // An end game of another depth than the usual one (here a shallower one, cheap to build)
 // decides as exactly: the search trusts the table's own depth.
