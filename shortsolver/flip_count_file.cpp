@@ -8,7 +8,7 @@
 
 std::size_t flipCountPayloadSize()
 {
-    return pairingCount * sizeof(std::uint16_t) + flipCountProfiles * sizeof(std::uint64_t);
+    return 2 * pairingCount * sizeof(std::uint16_t) + flipCountProfiles * sizeof(std::uint64_t);
 }
 
 std::string flipCountPayload(const FlipCountTable& table)
@@ -19,6 +19,8 @@ std::string flipCountPayload(const FlipCountTable& table)
         putNumber(bytes, profile, 2);
     for (std::uint64_t word : table.words)
         putNumber(bytes, word, 8);
+    for (std::uint16_t moves : table.nearerMoves)
+        putNumber(bytes, moves, 2);
     return bytes;
 }
 
@@ -37,7 +39,11 @@ std::optional<FlipCountTable> flipCountsFromPayload(const std::string& payload)
     const std::size_t wordsAt = 2 * std::size_t{pairingCount};
     for (std::size_t p = 0; p < flipCountProfiles; ++p)
         words[p] = getNumber(payload, wordsAt + 8 * p, 8);
-    return FlipCountTable(std::move(profiles), std::move(words));
+    std::vector<std::uint16_t> nearerMoves(pairingCount);
+    const std::size_t movesAt = wordsAt + 8 * flipCountProfiles;
+    for (std::size_t i = 0; i < pairingCount; ++i)
+        nearerMoves[i] = static_cast<std::uint16_t>(getNumber(payload, movesAt + 2 * i, 2));
+    return FlipCountTable(std::move(profiles), std::move(words), std::move(nearerMoves));
 }
 
 LoadedFlipCounts loadFlipCounts(const std::filesystem::path& folder,

@@ -100,7 +100,7 @@ FlipCountTable buildFlipCountTable(const std::function<void(int percent)>& perce
     constexpr int finishShare = (99 - movesShare) - flipCountLimit * layerShare;
     std::unordered_map<std::uint64_t, std::uint16_t> numbers;
     for (std::uint32_t s = 0; s < pairingCount; ++s) {
-        progress.at(s, finishFrom, finishShare / 2);
+        progress.at(s, finishFrom, finishShare / 3);
         numbers.emplace(words[s], 0);
     }
     std::vector<std::uint64_t> distinct;
@@ -111,19 +111,38 @@ FlipCountTable buildFlipCountTable(const std::function<void(int percent)>& perce
         numbers[distinct[p]] = static_cast<std::uint16_t>(p);
     std::vector<std::uint16_t> profiles(words.size());
     for (std::uint32_t s = 0; s < pairingCount; ++s) {
-        progress.at(s, finishFrom + finishShare / 2, finishShare - finishShare / 2);
+        progress.at(s, finishFrom + finishShare / 3, finishShare / 3);
         profiles[s] = numbers.at(words[s]);
+    }
+    std::vector<std::uint8_t> distances;
+    for (std::uint64_t word : distinct)
+        distances.push_back(static_cast<std::uint8_t>(flipCountDistance(word)));
+    std::vector<std::uint16_t> nearerMoves(pairingCount);
+    for (std::uint32_t s = 0; s < pairingCount; ++s) {
+        progress.at(s, finishFrom + 2 * (finishShare / 3), finishShare - 2 * (finishShare / 3));
+        const int distance = distances[profiles[s]];
+        std::uint16_t moves = 0;
+        for (std::size_t m = 0; m < pairingMoves.size(); ++m) {
+            const int there = distances[profiles[next[s][m]]];
+            moves |= static_cast<std::uint16_t>((there < distance) << m | (there <= distance) << (8 + m));
+        }
+        nearerMoves[s] = moves;
     }
     if (percent)
         percent(100);
-    return FlipCountTable(std::move(profiles), std::move(distinct));
+    return FlipCountTable(std::move(profiles), std::move(distinct), std::move(nearerMoves));
 }
 
-FlipCountTable::FlipCountTable(std::vector<std::uint16_t> profilesByPairing, std::vector<std::uint64_t> wordsByProfile)
-    : profiles(std::move(profilesByPairing)), words(std::move(wordsByProfile))
+FlipCountTable::FlipCountTable(std::vector<std::uint16_t> profilesByPairing, std::vector<std::uint64_t> wordsByProfile,
+                               std::vector<std::uint16_t> nearerMovesByPairing)
+    : profiles(std::move(profilesByPairing)), words(std::move(wordsByProfile)),
+      nearerMoves(std::move(nearerMovesByPairing))
 {
     for (std::uint64_t word : words)
         distances.push_back(static_cast<std::uint8_t>(flipCountDistance(word)));
+    entries.resize(std::min(profiles.size(), nearerMoves.size()));
+    for (std::size_t s = 0; s < entries.size(); ++s)
+        entries[s] = profiles[s] | std::uint32_t{nearerMoves[s]} << 16;
 }
 
 namespace {

@@ -24,16 +24,26 @@ inline constexpr std::uint64_t flipCountProgressInterval = std::uint64_t{1} << 1
 
 // The pairings share a few thousand words: each pairing holds the number of its word, its
 // profile.
+//
+// And which pairing moves lead nearer: bit k of a pairing's nearer moves is set where
+// pairingMoves[k] leads to a pairing one move nearer to paired, bit 8 + k where it leads to
+// one no further. A position whose pairing distance takes all the moves left can only go
+// on by the moves of the low byte; at one move less, by those of the high byte. So the proof
+// makes only the children that can keep within its bound.
 struct FlipCountTable {
     FlipCountTable() = default;
-    // The distances taken from the words.
-    FlipCountTable(std::vector<std::uint16_t> profilesByPairing, std::vector<std::uint64_t> wordsByProfile);
+    // The distances and the search's entries taken from the rest.
+    FlipCountTable(std::vector<std::uint16_t> profilesByPairing, std::vector<std::uint64_t> wordsByProfile,
+                   std::vector<std::uint16_t> nearerMovesByPairing);
 
     std::uint64_t wordOf(std::uint32_t pairing) const { return words[profiles[pairing]]; }
 
-    std::vector<std::uint16_t> profiles; // by pairing index
-    std::vector<std::uint64_t> words;    // by profile, in ascending order
-    std::vector<std::uint8_t> distances; // by profile: flipCountDistance of its word, for the search
+    std::vector<std::uint16_t> profiles;    // by pairing index
+    std::vector<std::uint64_t> words;       // by profile, in ascending order
+    std::vector<std::uint16_t> nearerMoves; // by pairing index
+    std::vector<std::uint8_t> distances;    // by profile: flipCountDistance of its word, for the search
+    // By pairing index, for the search: the profile, and the nearer moves above it.
+    std::vector<std::uint32_t> entries;
 };
 
 // percent is called with 0 to 100 every flipCountProgressInterval entries worked through,

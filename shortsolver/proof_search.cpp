@@ -49,7 +49,7 @@ public:
     }
 
     PairingCache pairing;
-    std::optional<FlipProfileCache> flipProfiles;
+    std::optional<FlipEntryCache> flipEntries;
     const std::function<void(std::uint64_t)>* report = nullptr; // on the calling thread only
     std::vector<BallOp> answer;
     std::size_t answerIndex = noItem;
@@ -95,7 +95,7 @@ bool ProofSearch::Walker::descend(const PackedRows& position, int depth, int run
         return false;
     std::array<SearchChild, maxSearchChildren> children;
     int count = searchChildren(search.tables.runs, position, runClass, lastFlip, children.data(),
-                               movesCutOff(here, limit - depth));
+                               movesCutOff(here, limit - depth, search.flipCounts != nullptr));
     search.estimate(*this, children.data(), count, here, depth);
     count = keepChildrenWithin(children.data(), count, depth, limit);
     // Children that the end game decides: their slots are fetched from memory together, not
@@ -156,13 +156,13 @@ void ProofSearch::useFlipCounts(const FlipCountTable& counts)
 {
     flipCounts = &counts;
     for (const std::unique_ptr<Walker>& walker : walkers)
-        walker->flipProfiles.emplace(counts.profiles);
+        walker->flipEntries.emplace(counts.entries);
 }
 
 void ProofSearch::estimate(Walker& walker, SearchChild* children, int count, SearchEstimate parent, int depth)
 {
     if (flipCounts)
-        estimateChildren(*walker.flipProfiles, *flipCounts, children, count, parent, bound - (depth + 1));
+        estimateChildren(*walker.flipEntries, *flipCounts, children, count, parent, bound - (depth + 1));
     else
         estimateChildren(walker.pairing, children, count, parent, true, -1);
 }

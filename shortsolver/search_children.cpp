@@ -34,11 +34,58 @@ int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClas
     return count;
 }
 
-std::uint32_t movesCutOff(SearchEstimate here, int rest)
+namespace {
+
+// The pairing move (its place in pairingMoves) that each move makes of the polar rows (0
+// and 3), and of the equatorial rows (1 and 2, as 0 and 3); -1 where it leaves them alone.
+struct PairingPlaces {
+    std::int8_t polar;
+    std::int8_t equatorial;
+};
+constexpr std::array<PairingPlaces, lastMove + 1> pairingPlaces{{
+    {-1, -1}, // A_NUL
+    {0, 0},   // A_TLU: rows 0 and 1 left
+    {2, 2},   // A_TLL: rows 2 and 3 left
+    {1, 1},   // A_TRU
+    {3, 3},   // A_TRL
+    {4, 4},   // A_TV0 to A_TV3
+    {5, 5},
+    {6, 6},
+    {7, 7},
+    {0, -1}, // A_TL0
+    {-1, 0}, // A_TL1
+    {-1, 2}, // A_TL2
+    {2, -1}, // A_TL3
+    {1, -1}, // A_TR0
+    {-1, 1}, // A_TR1
+    {-1, 3}, // A_TR2
+    {3, -1}, // A_TR3
+}};
+static_assert(pairingMoves[0] == A_TL0 && pairingMoves[1] == A_TR0 && pairingMoves[2] == A_TL3
+              && pairingMoves[3] == A_TR3 && pairingMoves[4] == A_TV0);
+
+// Whether a pairing at distance, with nearerMoves (FlipCountTable), can be at most rest - 1
+// moves from paired after the pairing move at place (-1: none).
+bool keepsWithin(int distance, std::uint32_t nearerMoves, int place, int rest)
 {
-    constexpr std::uint32_t equatorialOnly = 1u << A_TL1 | 1u << A_TR1 | 1u << A_TL2 | 1u << A_TR2;
-    constexpr std::uint32_t polarOnly = 1u << A_TL0 | 1u << A_TR0 | 1u << A_TL3 | 1u << A_TR3;
-    return (here.polar >= rest ? equatorialOnly : 0) | (here.equatorial >= rest ? polarOnly : 0);
+    if (place < 0 || distance <= rest - 2)
+        return distance <= rest - 1;
+    return (nearerMoves >> (distance == rest ? place : 8 + place) & 1) != 0;
+}
+
+} // namespace
+
+std::uint32_t movesCutOff(SearchEstimate here, int rest, bool withFlipCounts)
+{
+    // Without the flip counts, every move that turns a pairing might lead nearer.
+    const std::uint32_t polarNearer = withFlipCounts ? here.polarEntry >> 16 : 0xFFFF;
+    const std::uint32_t equatorialNearer = withFlipCounts ? here.equatorialEntry >> 16 : 0xFFFF;
+    std::uint32_t cut = 0;
+    for (BallOp move = firstMove; move <= lastMove; ++move)
+        if (!keepsWithin(here.polar, polarNearer, pairingPlaces[move].polar, rest)
+            || !keepsWithin(here.equatorial, equatorialNearer, pairingPlaces[move].equatorial, rest))
+            cut |= 1u << move;
+    return cut;
 }
 
 namespace {
@@ -95,25 +142,26 @@ void estimateChildren(PairingCache& pairing, SearchChild* children, int count, S
     }
 }
 
-void estimateChildren(FlipProfileCache& profiles, const FlipCountTable& counts, SearchChild* children, int count,
+void estimateChildren(FlipEntryCache& cache, const FlipCountTable& counts, SearchChild* children, int count,
                       SearchEstimate parent, int cutoff)
 {
-    std::array<std::uint16_t, maxSearchChildren> polar;
-    std::array<std::uint16_t, maxSearchChildren> equatorial;
-    pairingEntries(profiles, children, count, parent.polarProfile, parent.equatorialProfile, polar.data(),
-                   equatorial.data());
+    std::array<std::uint32_t, maxSearchChildren> polar;
+    std::array<std::uint32_t, maxSearchChildren> equatorial;
+    pairingEntries(cache, children, count, parent.polarEntry, parent.equatorialEntry, polar.data(), equatorial.data());
     for (int i = 0; i < count; ++i) {
         SearchEstimate& e = children[i].estimate;
-        e.polarProfile = polar[i];
-        e.equatorialProfile = equatorial[i];
-        e.polar = counts.distances[e.polarProfile];
-        e.equatorial = counts.distances[e.equatorialProfile];
+        e.polarEntry = polar[i];
+        e.equatorialEntry = equatorial[i];
+        const std::uint16_t polarProfile = static_cast<std::uint16_t>(e.polarEntry);
+        const std::uint16_t equatorialProfile = static_cast<std::uint16_t>(e.equatorialEntry);
+        e.polar = counts.distances[polarProfile];
+        e.equatorial = counts.distances[equatorialProfile];
         // The bound from both is never below either distance: where one cuts the child off,
         // it is not needed.
         e.both = std::max(e.polar, e.equatorial);
         if (e.both <= cutoff)
             e.both = static_cast<std::uint8_t>(
-                flipCountBound(counts.words[e.polarProfile], counts.words[e.equatorialProfile]));
+                flipCountBound(counts.words[polarProfile], counts.words[equatorialProfile]));
         if (e.both == 0 && !children[i].position.solved())
             e.both = 1;
         e.guide = e.both;

@@ -15,9 +15,9 @@ struct SearchEstimate {
     std::uint8_t equatorial = 0;
     std::uint8_t both = 0;
     std::uint8_t guide = 0;
-    // With the flip counts (proofs only): the profiles of both pairings.
-    std::uint16_t polarProfile = 0;
-    std::uint16_t equatorialProfile = 0;
+    // With the flip counts (proofs only): the entries of both pairings (FlipCountTable::entries).
+    std::uint32_t polarEntry = 0;
+    std::uint32_t equatorialEntry = 0;
 
     // Children are tried by guide, then by the sum of both distances.
     int order() const { return guide * 32 + polar + equatorial; }
@@ -43,8 +43,9 @@ int searchChildren(const TurnRuns& runs, const PackedRows& position, int runClas
 
 // The moves whose children a proof cuts off unseen, at a position with rest moves left: a
 // move that leaves the polar (or equatorial) rows alone keeps their distance, which does
-// not fit into one move fewer where it takes all rest moves already.
-std::uint32_t movesCutOff(SearchEstimate here, int rest);
+// not fit into one move fewer where it takes all rest moves already. With the flip counts'
+// entries, also the moves that do not lead nearer where they must (FlipCountTable).
+std::uint32_t movesCutOff(SearchEstimate here, int rest, bool withFlipCounts);
 
 // Fills in the estimates of the children, from the pairing distances; a move that leaves
 // the polar (or equatorial) rows alone leaves their distance as the parent's. guideSlack
@@ -57,10 +58,9 @@ void estimateChildren(PairingCache& pairing, SearchChild* children, int count, S
 // The same for a proof from the flip counts of both pairings (flip_count_table.h): a bound
 // from both together, taken only for children whose pairing distances are at most cutoff
 // (the rest, which those distances cut off already, keep the larger of them).
-// The proof's stronger bound leaves fewer positions that share rows: more slots pay there
-// (a third less time with 4 MB than with 512 kB).
-using FlipProfileCache = PairingCacheOf<std::uint16_t, 19>;
-void estimateChildren(FlipProfileCache& profiles, const FlipCountTable& counts, SearchChild* children, int count,
+// The proof's stronger bound leaves fewer positions that share rows: more slots pay there.
+using FlipEntryCache = PairingCacheOf<std::uint32_t, 18>;
+void estimateChildren(FlipEntryCache& cache, const FlipCountTable& counts, SearchChild* children, int count,
                       SearchEstimate parent, int cutoff);
 
 // Keeps the children with depth + 1 + guide <= limit, ordered by estimate (equal estimates

@@ -20,7 +20,8 @@ const FlipCountTable& counts()
 // turns of a pairing are one more than the fewest of a turn away, or as many as with one flip
 // fewer a flip away (none needed for the paired rows without flips). These equations have
 // one solution, so the table is exact, entry by entry. And its fewest moves over all flip
-// counts are the pairing distances, which a search of its own found.
+// counts are the pairing distances, which a search of its own found; the nearer moves say
+// which moves lead to a smaller and to no larger distance of that search.
 TEST(FlipCountCheckTest, EveryEntryIsExact)
 {
     const FlipCountTable& table = counts();
@@ -49,10 +50,20 @@ TEST(FlipCountCheckTest, EveryEntryIsExact)
                 faults.add("pairing " + std::to_string(index) + " with " + std::to_string(f) + " flips: "
                            + std::to_string(turns(index, f)) + " turns, its neighbours say " + std::to_string(want));
         }
-        if (table.distances[table.profiles[index]] != tables().pairingDistances[index])
+        const int distance = tables().pairingDistances[index];
+        if (table.distances[table.profiles[index]] != distance)
             faults.add("pairing " + std::to_string(index) + ": distance "
                        + std::to_string(table.distances[table.profiles[index]]) + ", the pairing table's "
-                       + std::to_string(tables().pairingDistances[index]));
+                       + std::to_string(distance));
+        std::uint32_t nearer = 0;
+        for (std::size_t m = 0; m < pairingMoves.size(); ++m) {
+            const int there = tables().pairingDistances[next[m]];
+            nearer |= static_cast<std::uint32_t>(there < distance) << m;
+            nearer |= static_cast<std::uint32_t>(there <= distance) << (8 + m);
+        }
+        if (table.nearerMoves[index] != nearer || table.entries[index] != (table.profiles[index] | nearer << 16))
+            faults.add("pairing " + std::to_string(index) + ": nearer moves " + std::to_string(table.nearerMoves[index])
+                       + ", its neighbours say " + std::to_string(nearer));
     }
     EXPECT_EQ(faults.count, 0) << faults.first;
 }

@@ -54,6 +54,10 @@ globulon_test(flip_count_proof_test
     FLIP_COUNTS
     TIMEOUT 600)
 target_compile_definitions(flip_count_proof_test PRIVATE GLOBULON_FLIP_COUNT_PROOF)
+globulon_test(search_children_test
+    SOURCES search_children_test.cpp
+    LIBS globulon_shortsolver
+    FLIP_COUNTS)
 globulon_test(flip_count_check_test
     SOURCES flip_count_check_test.cpp
     LIBS globulon_shortsolver
