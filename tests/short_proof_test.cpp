@@ -66,10 +66,12 @@ struct ProofRun {
     int highestLowerBound = 0; // reported on the way
 };
 
-ProofRun prove(const BallCells& cells, int threads, bool improveFirst, const ShortTables& with = tables())
+ProofRun prove(const BallCells& cells, int threads, bool improveFirst, const ShortTables& with = tables(),
+               std::uint64_t nodeLimit = 0)
 {
     ProofRun run;
     ShortSolveOptions options;
+    options.nodeLimit = nodeLimit;
     if (const FlipCountTable* counts = proofFlipCounts()) {
         options.flipCounts = [counts] { return counts; };
         options.flipCountsFromBound = 0;
@@ -109,18 +111,20 @@ TEST(ShortProofTest, ProofAloneFindsTheKnownShortestLengths)
 // The positions a proof visits pin its cuts, as node counts pin a move generator: a change
 // meant only to be faster leaves them as they are, while a cut that drops a position the
 // search needs (or one weaker than before) changes them, even where another path still
-// finds a shortest answer. One thread walks the positions in a fixed order.
+// finds a shortest answer. One thread walks the positions in a fixed order, and a limit of
+// positions (far above what they need) ends the search for the first answer, which decides
+// where the proof stops, by its count instead of by the clock of a machine of any speed.
 TEST(ShortProofTest, ProofAloneVisitsThePinnedNumberOfPositions)
 {
 #ifdef GLOBULON_FLIP_COUNT_PROOF
-    constexpr std::uint64_t pinned = 510048;
+    constexpr std::uint64_t pinned = 447966;
 #else
-    constexpr std::uint64_t pinned = 602440;
+    constexpr std::uint64_t pinned = 540358;
 #endif
     std::uint64_t visited = 0;
     for (const Ball& ball : knownBalls())
         if (ball.shortest >= 13)
-            visited += prove(cellsOf(ball.digits), 1, false).result.nodes;
+            visited += prove(cellsOf(ball.digits), 1, false, tables(), std::uint64_t{1} << 40).result.nodes;
     EXPECT_EQ(visited, pinned);
 }
 
