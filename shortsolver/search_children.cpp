@@ -64,13 +64,35 @@ constexpr std::array<PairingPlaces, lastMove + 1> pairingPlaces{{
 static_assert(pairingMoves[0] == A_TL0 && pairingMoves[1] == A_TR0 && pairingMoves[2] == A_TL3
               && pairingMoves[3] == A_TR3 && pairingMoves[4] == A_TV0);
 
-// Whether a pairing at distance, with nearerMoves (FlipCountTable), can be at most rest - 1
-// moves from paired after the pairing move at place (-1: none).
-bool keepsWithin(int distance, std::uint32_t nearerMoves, int place, int rest)
+// The ball moves that make each set of pairing moves (bit k for the place k) of the polar
+// rows, or of the equatorial rows.
+constexpr std::array<std::uint32_t, 256> ballMovesMaking(bool polar)
 {
-    if (place < 0 || distance <= rest - 2)
-        return distance <= rest - 1;
-    return (nearerMoves >> (distance == rest ? place : 8 + place) & 1) != 0;
+    std::array<std::uint32_t, 256> moves{};
+    for (std::uint32_t set = 0; set < 256; ++set)
+        for (BallOp move = firstMove; move <= lastMove; ++move) {
+            const int place = polar ? pairingPlaces[move].polar : pairingPlaces[move].equatorial;
+            if (place >= 0 && (set >> place & 1) != 0)
+                moves[set] |= 1u << move;
+        }
+    return moves;
+}
+constexpr std::array<std::uint32_t, 256> polarMovesMaking = ballMovesMaking(true);
+constexpr std::array<std::uint32_t, 256> equatorialMovesMaking = ballMovesMaking(false);
+constexpr std::uint32_t allMoves = ((1u << (lastMove + 1)) - 1) & ~((1u << firstMove) - 1);
+
+// The moves after which a pairing at distance, with nearerMoves (FlipCountTable), can be at
+// most rest - 1 moves from paired; making is the table of its rows.
+std::uint32_t movesKeepingWithin(int distance, std::uint32_t nearerMoves, int rest,
+                                 const std::array<std::uint32_t, 256>& making)
+{
+    if (distance > rest)
+        return 0;
+    if (distance == rest)
+        return making[nearerMoves & 0xFF];
+    if (distance == rest - 1)
+        return (allMoves & ~making[0xFF]) | making[nearerMoves >> 8 & 0xFF];
+    return allMoves;
 }
 
 } // namespace
@@ -80,12 +102,9 @@ std::uint32_t movesCutOff(SearchEstimate here, int rest, bool withFlipCounts)
     // Without the flip counts, every move that turns a pairing might lead nearer.
     const std::uint32_t polarNearer = withFlipCounts ? here.polarEntry >> 16 : 0xFFFF;
     const std::uint32_t equatorialNearer = withFlipCounts ? here.equatorialEntry >> 16 : 0xFFFF;
-    std::uint32_t cut = 0;
-    for (BallOp move = firstMove; move <= lastMove; ++move)
-        if (!keepsWithin(here.polar, polarNearer, pairingPlaces[move].polar, rest)
-            || !keepsWithin(here.equatorial, equatorialNearer, pairingPlaces[move].equatorial, rest))
-            cut |= 1u << move;
-    return cut;
+    return allMoves
+        & ~(movesKeepingWithin(here.polar, polarNearer, rest, polarMovesMaking)
+            & movesKeepingWithin(here.equatorial, equatorialNearer, rest, equatorialMovesMaking));
 }
 
 namespace {
