@@ -124,8 +124,9 @@ void pairingEntries(PairingCacheOf<Entry, slotBits>& cache, const SearchChild* c
     for (int i = 0; i < count; ++i) {
         const BallOp move = children[i].move;
         const PackedRows& p = children[i].position;
-        const bool polarStays = move == A_TL1 || move == A_TR1 || move == A_TL2 || move == A_TR2;
-        const bool equatorialStays = move == A_TL0 || move == A_TR0 || move == A_TL3 || move == A_TR3;
+        // The start (A_NUL) has no parent entry to keep.
+        const bool polarStays = move != A_NUL && pairingPlaces[move].polar < 0;
+        const bool equatorialStays = move != A_NUL && pairingPlaces[move].equatorial < 0;
         polarAt[i] = static_cast<std::int8_t>(polarStays ? -1 : keyCount);
         if (!polarStays)
             keys[keyCount++] = PairingCacheOf<Entry, slotBits>::keyOf(p.rows[0], p.rows[3]);
